@@ -658,6 +658,18 @@ TEST_F(DverwLogikTest, ChildrenOfOneNameAndACorrectedNameKeepTheirFolders)
     liste("3A.TXT", { "Anna Berg", "02 Anna" });
     EXPECT_EQ(speichern("Anna"), "02 Anna");
     EXPECT_EQ(speichern("Anna Berg"), "Anna Ber");
+    // A list numbered by hand whose folders bear the names alone: a newcomer of her name added in the
+    // administration gets a folder of his own, and the Anna of the list keeps hers and her protocols.
+    QDir(dataPath("Klassen")).removeRecursively();
+    liste("3A.TXT", { "Max Neu", "Anna" });
+    EXPECT_EQ(speichern("Max Neu"), "Max Neu");
+    EXPECT_EQ(speichern("Anna"), "Anna");
+    liste("3A.TXT", { "01 Max Neu", "02 Anna" });
+    const klassenliste::Speicherergebnis neu = namenHinzufuegen(dataFolder(), "3A", "Anna");
+    EXPECT_EQ(neu.art, klassenliste::Speicherung::gespeichert) << neu.fehler.toStdString();
+    EXPECT_EQ(speichern("Anna", 1), "Anna");
+    EXPECT_EQ(speichern("Anna", 2), "03 Anna");
+    EXPECT_EQ(speichern("Max Neu"), "Max Neu");
 
     // A name corrected in the administration keeps its folder and protocols, with a title line in the list too, and
     // the choice gives it him afterwards; the other Anna keeps hers.
