@@ -432,6 +432,17 @@ QString praefix(const QString& zeile)
     return zeile.left(teilen(zeile).name);
 }
 
+QString mitNummer(const QString& zeile, int nummer)
+{
+    const Teile t = teilen(zeile);
+    const QString ziffern = QStringLiteral("%1").arg(nummer, 2, 10, QLatin1Char('0'));
+    if (t.nummer.isEmpty()) return zeile.left(t.name) + ziffern + u' ' + zeile.mid(t.name);
+    int anfang = 0;
+    while (leer(zeile.at(anfang)))
+        ++anfang;
+    return zeile.left(anfang) + ziffern + zeile.mid(anfang + t.nummer.size());
+}
+
 QString schuelercode(const QString& schuelerzeile, int position)
 {
     return zeile(bekanntAls(schuelerzeile, position), name(schuelerzeile)).left(35);

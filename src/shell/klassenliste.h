@@ -171,6 +171,10 @@ QString name(const QString& zeile);
 // What stands before the name in a line, as it was typed (" 03  " of " 03  Clara", "" of "Anna"): a name changed
 // is written after it, so that the line keeps the number and the folder it has.
 QString praefix(const QString& zeile);
+// The line written with the number `nummer` as the program writes a pupil's number into a line a teacher typed: the
+// digits it begins with replaced, or "NN " put before its name; the blanks and tabs before and after them stay as
+// typed ("  Anna" with 3 gives "  03 Anna", "\t7\tAnna" gives "\t03\tAnna").
+QString mitNummer(const QString& zeile, int nummer);
 // The pupil of `schuelerzeile` as a protocol names him: the number he is known by with two digits (his place in the
 // choice, `position` from 1, where his line has no number of two digits), a blank and his name, at most 35
 // characters.

@@ -902,7 +902,7 @@ QStringList eigeneOrdner(const QStringList& zeilen, const Ordnerlage& lage, cons
         const int nr = ordner.at(j).nummer;
         // Two lines that cannot meet may each be given a fresh number alike: only the first is written with it.
         if (nr > 0 && !geschrieben.contains(nr)) {
-            eigen[i] = zeile(nr, name(eigen.at(i)));
+            eigen[i] = mitNummer(eigen.at(i), nr);
             geschrieben.insert(nr);
         }
         ++j;

@@ -655,6 +655,7 @@ TEST_F(KlassenlisteTest, AChoiceWritesTheNumberBeforeTheLinesOwnBytesAndChangesN
         { "UTF-16 little-endian", "J\xc3\xbcrgen M\xc3\xbcller\r\nTom Klein\r\nAnna\r\n#Anna\r\nElif Y\xc4\xb1lmaz\r\n",
             1 },
         { "UTF-16 big-endian, LF", "J\xc3\xbcrgen M\xc3\xbcller\nTom Klein\nAnna\n#Anna", 2 },
+        { "blanks and a tab before the names", "J\xfcrgen M\xfcller\r\nTom Klein\r\n  Anna\r\n\t#Anna\r\n" },
     };
     const auto datei = [](const QByteArray& muster, int utf16, const char* nummer) {
         QByteArray text = QByteArray(muster).replace("#", nummer);
