@@ -189,6 +189,9 @@ TEST_F(DverwLogikTest, ASaveTakesInWhatAnotherPcSavedSinceTheListWasRead)
         { "changed there and here", { "01 Anna", "02 Benno", "03 Carl" }, 2,
             klassenliste::Speicherung::anderswoGeaendert, {}, {} },
         { "shortened there", { "01 Anna", "02 Ben" }, 3, klassenliste::Speicherung::anderswoGeaendert, {}, {} },
+        // A choice writes only a number before the name it read.
+        { "another name after a number there", { "Anna", "02 Benno" }, 2, klassenliste::Speicherung::anderswoGeaendert,
+            {}, {}, "Ben" },
         { "grown and changed there, another line here", { "01 Anna", "02 Ben", "03 Carla", "04 Emil" }, 2,
             klassenliste::Speicherung::gespeichert, { "01 Anna", "02 Dora", "03 Carla", "04 Emil" }, "02 Dora" },
         // A list a teacher edited by hand.
@@ -722,6 +725,15 @@ TEST_F(DverwLogikTest, ChildrenOfOneNameAndACorrectedNameKeepTheirFolders)
     EXPECT_EQ(e.art, klassenliste::Speicherung::gespeichert) << e.fehler.toStdString();
     EXPECT_EQ(speichern("Anna"), "Anna");
     EXPECT_EQ(klassenliste::lesen(dataFolder(), "3A").at(0), "Anna");
+    // The window read the second Anna before her choice wrote her folder's number: she is corrected after it.
+    QDir(dataPath("Klassen")).removeRecursively();
+    liste("3A.TXT", { "Anna", "Anna" });
+    EXPECT_EQ(speichern("Anna", 2), "02 Anna");
+    e = namenAendern(dataFolder(), "3A", 2, "Anna", "Anna Maria");
+    EXPECT_EQ(e.art, klassenliste::Speicherung::gespeichert) << e.fehler.toStdString();
+    EXPECT_EQ(readBytes(dataPath("k_liste/3A.TXT")), listeBytes({ "Anna", "02 Anna Maria" }));
+    EXPECT_EQ(speichern("Anna Maria"), "02 Anna");
+    EXPECT_EQ(speichern("Anna"), "Anna");
 
     // A list sorted and numbered anew by hand: a name added makes the new pupil's folder and no other.
     QDir(dataPath("Klassen")).removeRecursively();
