@@ -552,19 +552,23 @@ std::optional<QByteArray> mitZeilen(const QByteArray& bytes, const QStringList& 
     const auto alsUtf8 = [&](int i) { return cp1252::decode(teile.at(i).inhalt) != alt.lines.at(i); };
     // What a line the file has no bytes for is written in. A file whose lines are UTF-8 is one an editor saved so,
     // and reads whole only so; one of lines in both encodings is one the program wrote into beside an editor's line,
-    // and gets its lines as the program has always written them.
+    // and gets its lines as the program has always written them. Lines of ASCII alone are of either encoding: ends
+    // of LF alone are an editor's here, which saves UTF-8, while the program ends every line with CR LF.
     Kodierung eigene = le ? Kodierung::utf16le : Kodierung::utf16be;
     if (!utf16) {
         bool utf8 = false;
         bool windows = false;
+        bool nurLf = true;
         for (int i = 0; i < n; ++i) {
+            nurLf = nurLf && teile.at(i).ende != "\r\n";
             if (ascii(teile.at(i).inhalt)) continue;
             if (alsUtf8(i))
                 utf8 = true;
             else
                 windows = true;
         }
-        eigene = start > 0 || (utf8 && !windows) ? Kodierung::utf8 : Kodierung::cp1252;
+        const bool editor = utf8 ? !windows : !windows && nurLf && n > 0 && !teile.first().ende.isEmpty();
+        eigene = start > 0 || editor ? Kodierung::utf8 : Kodierung::cp1252;
     }
     // An ASCII line is of every 8-bit encoding: what is written into it goes in the file's.
     const auto kodierungVon = [&](int i) {

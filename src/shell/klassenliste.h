@@ -198,7 +198,8 @@ int schreiben(
 // encoding and its line end, a number written before its own bytes where it can be; a line inserted (where `zeilen`
 // holds more lines: after the lines that stand as they were, or with a number before the same name, from the start,
 // and before those from the end) is written in the file's encoding (UTF-16 in its byte order; UTF-8 where the file
-// has its mark or its lines are UTF-8 and none is only Windows-1252; else as schreiben() writes a line) with the line
+// has its mark, its lines are UTF-8 and none is only Windows-1252, or its lines are ASCII and end in LF alone, as an
+// editor here saves them; else as schreiben() writes a line) with the line
 // end of the line before it; a new last line after one without an end has none, and that one gets the file's. Nothing
 // where `zeilen` has fewer lines, or the bytes would not read back as `zeilen`.
 std::optional<QByteArray> mitZeilen(const QByteArray& bytes, const QStringList& zeilen);

@@ -765,13 +765,15 @@ TEST_F(KlassenlisteTest, TheAdministrationsSaveKeepsTheFileAsTheTeachersEditorSa
         EXPECT_EQ(readBytes(datei), alsDatei(f.vorher, f.utf16));
         EXPECT_EQ(QDir(dataPath("k_liste")).entryList(QDir::Files | QDir::Hidden), QStringList { "KL.TXT" });
     }
-    // Lines of ASCII alone are of either encoding: a mark says UTF-8, none the program's Windows-1252.
+    // Lines of ASCII alone are of either encoding: a mark or ends of LF alone say an editor's UTF-8, CR LF the
+    // program's Windows-1252.
     EXPECT_EQ(mitZeilen("\xef\xbb\xbf"
-                        "Anna\n",
+                        "Anna\r\n",
                   { "Anna", "02 Björn" }),
         QByteArray("\xef\xbb\xbf"
-                   "Anna\n02 Bj\xc3\xb6rn\n"));
-    EXPECT_EQ(mitZeilen("Anna\n", { "Anna", "02 Björn" }), QByteArray("Anna\n02 Bj\xf6rn\n"));
+                   "Anna\r\n02 Bj\xc3\xb6rn\r\n"));
+    EXPECT_EQ(mitZeilen("Anna\n", { "Anna", "02 Björn" }), QByteArray("Anna\n02 Bj\xc3\xb6rn\n"));
+    EXPECT_EQ(mitZeilen("Anna\r\n", { "Anna", "02 Björn" }), QByteArray("Anna\r\n02 Bj\xf6rn\r\n"));
     // A file without a line end gets the program's, a UTF-16 one in its byte order.
     EXPECT_EQ(mitZeilen("", { "01 Anna" }), QByteArray("01 Anna\r\n"));
     EXPECT_EQ(mitZeilen(alsDatei("Anna", 2), { "Anna", "Ben" }), alsDatei("Anna\r\nBen", 2));
