@@ -11,6 +11,7 @@
 #include "support/fixtures.h"
 #include "support/processes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -550,6 +551,32 @@ TEST_P(FreigabeTest, FilesAnEditorSavesAgainAndAgainAreNeverReadMissingAndTheAdm
         gezaehlt << it.key() + ' ' + QString::number(it.value());
     EXPECT_TRUE(fehler.isEmpty()) << gezaehlt.join(", ").toStdString() << ": " << fehler.join(" | ").toStdString();
     EXPECT_GT(zeilen, 1);
+}
+
+// A program started just now, in a data folder no one wrote for a while, whose "dw.ina" is gone: its first look at
+// the share's clock is made in that very folder, and is no write of it. The administration opens at once, and so it
+// does a second later. The program is this test in a process of its own.
+TEST_P(FreigabeTest, AFreshProgramOpensTheAdministrationAtOnceWhereDwInaIsGone)
+{
+    if (const QString ordner = qEnvironmentVariable("TAVI_FRISCHES_PROGRAMM"); !ordner.isEmpty()) {
+        for (int mal = 0; mal < 2; ++mal) {
+            if (mal) QThread::msleep(1000);
+            QString meldung = "vorher";
+            EXPECT_EQ(dwinaPasswort(ordner, &meldung), "") << mal;
+            EXPECT_TRUE(meldung.isEmpty()) << mal << ": " << meldung.toStdString();
+        }
+        return;
+    }
+    ASSERT_TRUE(stampFromNow(server, -60));
+    // Quiet: past the time a mount keeps a folder's stamp, and past a rename's moment.
+    QThread::msleep(3500);
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    ChildProcesses programm { QCoreApplication::applicationFilePath() };
+    const QString filter = QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
+    QString ausgabe;
+    EXPECT_EQ(ende(programm.start({ filter }, { "TAVI_FRISCHES_PROGRAMM=" + zwei }), &ausgabe), 0)
+        << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test")) << ausgabe.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Smb, FreigabeTest, ::testing::Values("g", "n"),
