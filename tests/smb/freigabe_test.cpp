@@ -266,10 +266,13 @@ TEST_P(FreigabeTest, TwoPrintoutsOfOneTitleAtOnceAreTwoFiles)
 
 TEST_P(FreigabeTest, SixPcsSavingNamesAtOnceAreNeverRefused)
 {
-    for (int runde = 0; runde < 3; ++runde) {
+    // A slow share, or a busy PC: each step on the lock takes tens of milliseconds, so that a PC's turn may come
+    // only after seconds of the others' saves, each of them short.
+    const QStringList tippen
+        = { QStringLiteral("TAVI_KIND_PAUSE_MS=100"), QStringLiteral("TAVI_SPERRE_SCHRITTPAUSE_MS=40") };
+    for (int runde = 0; runde < 2; ++runde) {
         const QString liste = QStringLiteral("KL%1").arg(runde);
         writeBytes(server + "k_liste/" + liste + ".TXT", "01 Anna\r\n");
-        const QStringList tippen = { QStringLiteral("TAVI_KIND_PAUSE_MS=100") };
         QList<QProcess*> pcs;
         for (int pc = 0; pc < 6; ++pc)
             pcs << starten({ "hinzufuegen", pc % 2 ? zwei : eins, liste, QStringLiteral("Pc%1").arg(pc), "6" }, tippen);
@@ -277,9 +280,14 @@ TEST_P(FreigabeTest, SixPcsSavingNamesAtOnceAreNeverRefused)
             QString ausgabe;
             EXPECT_EQ(ende(p, &ausgabe), 0) << "Runde " << runde << ": " << ausgabe.toStdString();
         }
-        EXPECT_EQ(klassenliste::lesen(server, liste).size(), 37) << "Runde " << runde;
+        const QStringList zeilen = klassenliste::lesen(server, liste);
+        EXPECT_EQ(zeilen.size(), 37) << "Runde " << runde;
+        for (int pc = 0; pc < 6; ++pc)
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(zeilen.filter(QStringLiteral(" Pc%1%2").arg(pc).arg(QChar(u'a' + i))).size(), 1)
+                    << "Runde " << runde << ": Pc" << pc << char('a' + i);
     }
-    EXPECT_EQ(allEntries(server + "k_liste"), QStringList({ "KL0.TXT", "KL1.TXT", "KL2.TXT" }));
+    EXPECT_EQ(allEntries(server + "k_liste"), QStringList({ "KL0.TXT", "KL1.TXT" }));
 }
 
 TEST_P(FreigabeTest, FourPcsPrintingOneTitleAtOnceAllGetTheirPrintout)
