@@ -159,7 +159,7 @@ klassenliste::Speicherergebnis namenHinzufuegen(
             // now and noted as his, so that no choice gives him the other's protocols.
             const QStringList schueler = klassenliste::schuelerzeilen(eigen);
             const int er = int(schueler.indexOf(eigen.at(neu)));
-            if (klassenliste::ordnerWahl(schueler, ordner, { { er } }).at(er).grund == klassenliste::Grund::nachName) {
+            if (klassenliste::nachSeinemNamen(klassenliste::ordnerWahl(schueler, ordner, { { er } }).at(er).grund)) {
                 const QString seiner = files::resolve(datpfad + QStringLiteral("Klassen/") + liste) + u'/'
                     + klassenliste::ordnername(eigen.at(neu));
                 if (files::forceDirectories(seiner)) vermerk = { seiner, name };
@@ -250,7 +250,7 @@ klassenliste::Speicherergebnis namenAendern(const QString& datpfad, const QStrin
             // Every other pupil keeps his folder, and this one has the folder his line names, or keeps his.
             const QString neuerOrdner = neu.at(p).name;
             bool imEigenen = bleiben(neu)
-                && (neuerOrdner == klassenliste::eigenerOrdner(nachher.at(p), danach)
+                && (neuerOrdner == klassenliste::zeilenordner(nachher.at(p), danach)
                     || (!neuerOrdner.isEmpty() && neuerOrdner.compare(alt.at(p).name, Qt::CaseInsensitive) == 0));
             // A folder he moves into must not hold another child's protocols: one removed from the list by hand leaves
             // his folder behind.

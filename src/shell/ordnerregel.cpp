@@ -138,11 +138,11 @@ Ordnerlage::Ordnerlage(const QHash<QString, QString>& traegt)
     }
 }
 
-Ordnerlage::Ordnerlage(std::shared_ptr<Quelle> quelle, const QHash<QString, QString>& bekannt)
+Ordnerlage::Ordnerlage(std::shared_ptr<Quelle> quelle, const QHash<QString, QString>& gefunden)
     : Ordnerlage()
 {
     m->quelle = std::move(quelle);
-    for (auto it = bekannt.begin(); it != bekannt.end(); ++it)
+    for (auto it = gefunden.begin(); it != gefunden.end(); ++it)
         m->traegt.insert(schluessel(it.key()), it.value());
 }
 
@@ -325,15 +325,15 @@ private:
 
 } // namespace
 
-Ordnerlage ordnerlageIn(const QString& pfad, const QStringList* gelistet, const QHash<QString, QString>& bekannt)
+Ordnerlage ordnerlageIn(const QString& pfad, const QStringList* gelistet, const QHash<QString, QString>& gefunden)
 {
-    return Ordnerlage(std::make_shared<Platte>(pfad, gelistet), bekannt);
+    return Ordnerlage(std::make_shared<Platte>(pfad, gelistet), gefunden);
 }
 
-Ordnerlage ordnerlage(const QString& datpfad, const QString& liste, const QHash<QString, QString>& bekannt)
+Ordnerlage ordnerlage(const QString& datpfad, const QString& liste, const QHash<QString, QString>& gefunden)
 {
     if (!files::isSafeName(liste)) return {};
-    return ordnerlageIn(files::resolve(datpfad + QStringLiteral("Klassen/") + liste), nullptr, bekannt);
+    return ordnerlageIn(files::resolve(datpfad + QStringLiteral("Klassen/") + liste), nullptr, gefunden);
 }
 
 Ordnerlage Ordnerblick::lage(const QString& datpfad, const QString& liste, const QStringList& schueler)
@@ -390,12 +390,17 @@ void Ordnerblick::vergessen()
 
 // ---- The rule ----
 
-QString eigenerOrdner(const QString& zeile, const Ordnerlage& lage)
+QString zeilenordner(const QString& zeile, const Ordnerlage& lage)
 {
     const QString ordner = ordnername(zeile);
     // A folder made under the name as typed, before such characters became blanks, stays its pupil's.
     const QString alt = ordnerAus(zeile, false);
     return alt != ordner && lage.da(alt) ? alt : ordner;
+}
+
+bool nachSeinemNamen(Grund grund)
+{
+    return grund == Grund::nachNummer || grund == Grund::namensgleich || grund == Grund::nachName;
 }
 
 bool kannNennen(const QString& zeile, const QString& ordner)
@@ -500,9 +505,9 @@ private:
     {
         Zeile& z = m_z[i];
         z.name = klassenliste::name(text);
-        z.ordner = eigenerOrdner(text, m_lage);
+        z.ordner = klassenliste::zeilenordner(text, m_lage);
         z.ordnerSchluessel = schluessel(z.ordner);
-        z.nurName = schluessel(eigenerOrdner(z.name, m_lage));
+        z.nurName = schluessel(klassenliste::zeilenordner(z.name, m_lage));
         for (int d = 1; d <= 3; ++d) {
             const QString form = ordnername(QString(d, u'0') + u' ' + z.name);
             z.stamm[d] = schluessel(form.mid(d + 1));
@@ -633,7 +638,7 @@ private:
                 const Zeile& z = m_z.at(i);
                 if (v.ordner.contains(i) || !v.kand.value(i).contains(o) || !gleicherName(traegt, z.name)) continue;
                 if (nurNummer && (nr.ziffern == 0 || !z.mitNummer || nr.wert != z.geschrieben)) continue;
-                v.geben(i, o, Grund::nachName);
+                v.geben(i, o, nurNummer ? Grund::nachNummer : Grund::nachName);
                 break;
             }
         }
@@ -653,7 +658,7 @@ private:
                 seine.removeOne(leere.at(k));
             if (seine.size() < kinder.size()) seine = nachPlatz(v, kinder, seine);
             for (int k = 0; k < kinder.size() && k < seine.size(); ++k)
-                v.geben(kinder.at(k), seine.at(k), Grund::nachName);
+                v.geben(kinder.at(k), seine.at(k), Grund::namensgleich);
         }
     }
 
@@ -726,7 +731,7 @@ private:
                 uebrig << o;
                 continue;
             }
-            v.geben(*dort, o, Grund::nachName);
+            v.geben(*dort, o, Grund::namensgleich);
             kinder.erase(dort);
         }
         return uebrig;
@@ -753,7 +758,7 @@ private:
             const Zeile& z = m_z.at(i);
             if (v.ordner.contains(i) || v.belegt.contains(z.ordnerSchluessel) || nachNummerierten(v, i)) continue;
             const QString traegt = m_lage.traegt(z.ordner);
-            if (traegt.isEmpty() || gleicherName(traegt, z.name)) v.geben(i, z.ordnerSchluessel, Grund::eigenerOrdner);
+            if (traegt.isEmpty() || gleicherName(traegt, z.name)) v.geben(i, z.ordnerSchluessel, Grund::zeilenordner);
         }
     }
 
@@ -862,21 +867,21 @@ private:
         const Zeile& z = m_z.at(i);
         const QString& o = v.ordner.value(i);
         const Grund grund = v.grund.value(i);
-        const bool mehrdeutig = grund == Grund::nachName && z.mitNummer && andererTraegtIhn(i, v);
+        const bool mehrdeutig = nachSeinemNamen(grund) && z.mitNummer && andererTraegtIhn(i, v);
         Schuelerordner& e = m_erg[i];
         e = {};
         e.grund = grund;
         m_fertig[i] = true;
         if (o == z.ordnerSchluessel) {
             e.name = z.ordner;
-            e.bekannt = z.bekanntAls;
+            e.codenummer = z.bekanntAls;
         } else {
             const Ordnernummer nr = nummerVon(o);
             e.name = ordnername(o.left(nr.ziffern) + u' ' + z.name);
-            e.bekannt = nr.ziffern ? nr.wert : z.bekanntAls;
-            e.nummer = zuSchreiben(i, nr, grund == Grund::nachName && !mehrdeutig);
+            e.codenummer = nr.ziffern ? nr.wert : z.bekanntAls;
+            e.nummer = zuSchreiben(i, nr, nachSeinemNamen(grund) && !mehrdeutig);
         }
-        e.code = zeile(e.bekannt, z.name).left(35);
+        e.code = zeile(e.codenummer, z.name).left(35);
     }
 
     // Whether another folder the line `i` could name bears his name too.
@@ -907,7 +912,7 @@ private:
     {
         int hoechste = m_hoechste;
         for (const int i : zeilen)
-            hoechste = std::max(hoechste, m_erg.at(i).bekannt);
+            hoechste = std::max(hoechste, m_erg.at(i).codenummer);
         QSet<QString> vergeben;
         for (const int i : zeilen) {
             Schuelerordner& e = m_erg[i];
