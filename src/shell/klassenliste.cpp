@@ -676,13 +676,10 @@ Ordnerwahl ordnerWaehlen(const QString& datpfad, const QString& liste, const QSt
     ordner = pfad;
     // The children of his name before him without a number get their folders too, so that their folders stay in their
     // order when he is the first of them to save.
-    const QVector<Schuelerordner> gruppe = ordnerWahl(zeilen, lage, { { nummer - 1 } });
-    for (int j = 0; j < nummer - 1; ++j)
-        if (!gruppe.at(j).name.isEmpty() && ohneNummer(zeilen.at(j)) && ohneNummer(zeilen.at(nummer - 1))
-            && gleicherName(name(zeilen.at(j)), name(zeilen.at(nummer - 1))) && !lage.da(gruppe.at(j).name)) {
-            const QString davor = pfadVon(datpfad, liste, gruppe.at(j).name, lage);
-            if (!davor.isEmpty()) files::forceDirectories(davor);
-        }
+    for (const QString& o : namensgleicheDavor(zeilen, nummer - 1, lage)) {
+        const QString davor = pfadVon(datpfad, liste, o, lage);
+        if (!davor.isEmpty()) files::forceDirectories(davor);
+    }
     // Where his folder, or a namesake's looked at with him, is not the one his line names, the number is what tells
     // him from the others from now on, whatever lines come or go around him: it is written into his line at once.
     // Where this PC may not write the list, the next save in the administration does it.

@@ -1005,4 +1005,141 @@ QStringList eigeneOrdner(const QStringList& zeilen, const Ordnerlage& lage, cons
     return eigen;
 }
 
+QString ordnerFuerNeuen(const QStringList& schueler, int index, const Ordnerlage& lage)
+{
+    if (index < 0 || index >= schueler.size()) return {};
+    return nachSeinemNamen(ordnerWahl(schueler, lage, { { index } }).at(index).grund) ? ordnername(schueler.at(index))
+                                                                                     : QString();
+}
+
+QStringList namensgleicheDavor(const QStringList& schueler, int index, const Ordnerlage& lage)
+{
+    const auto ohneNummer = [](const QString& z) { return nummer(z) < 1 || nummer(z) > kMaxNummer; };
+    if (index < 0 || index >= schueler.size() || !ohneNummer(schueler.at(index))) return {};
+    const QVector<Schuelerordner> gruppe = ordnerWahl(schueler, lage, { { index } });
+    QStringList davor;
+    for (int j = 0; j < index; ++j)
+        if (!gruppe.at(j).name.isEmpty() && ohneNummer(schueler.at(j))
+            && gleicherName(name(schueler.at(j)), name(schueler.at(index))) && !lage.da(gruppe.at(j).name))
+            davor << gruppe.at(j).name;
+    return davor;
+}
+
+namespace {
+
+// A name corrected in the administration: the pupils whose folders his line could meet, before or after, and their
+// folders before it.
+class Korrektur {
+public:
+    Korrektur(const QStringList& zeilen, int zeile, int nummer, const QString& name, const Ordnerlage& lage)
+        : m_lage(lage)
+        , m_zeile(zeile)
+        , m_p(nummer - 1)
+        , m_name(name)
+        , m_alterName(klassenliste::name(zeilen.at(zeile)))
+    {
+        m_k.zeilen = eigeneOrdner(zeilen, lage);
+        m_k.lage = lage;
+        m_vorher = schuelerzeilen(m_k.zeilen);
+        // The name goes after the line's number as it was typed ("6 Clara", " 03  Clara", "007 Paul", none at all),
+        // so that a name saved as it was, or with the letters of its folder kept, keeps its folder.
+        m_k.zeilen[zeile] = praefix(m_k.zeilen.at(zeile)) + name;
+        m_nachher = schuelerzeilen(m_k.zeilen);
+        // Only the pupils whose folders his line could meet, before or after, are looked at, the others' folders
+        // cannot change; and as for the list as a whole, so that the list's lock is held for no reading where the
+        // lines name folders of numbers of their own.
+        m_betroffen = zusammen(m_vorher, m_p, lage) + zusammen(m_nachher, m_p, lage);
+        m_alt = ordnerWahl(m_vorher, lage, { m_betroffen });
+        m_seiner = m_alt.at(m_p).name.isEmpty() ? ordnerWahl(m_vorher, lage, { { m_p } }).at(m_p).name
+                                                : m_alt.at(m_p).name;
+        // Only a folder that bears the name before the correction is his: one he was given unread, or a departed
+        // child's his line came to name, keeps the name it bears.
+        m_seinerTraegtIhn
+            = !m_seiner.isEmpty() && lage.da(m_seiner) && gleicherName(lage.traegt(m_seiner), m_alterName);
+    }
+
+    Namenskorrektur ergebnis()
+    {
+        const bool umbenannt = m_seinerTraegtIhn && !gleicherName(m_alterName, m_name);
+        const bool nenntIhn = m_seinerTraegtIhn && kannNennen(m_nachher.at(m_p), m_seiner);
+        if (umbenannt && nenntIhn && imVermerkten()) return m_k;
+        // A child renamed so that his line no longer names his folder leaves it to no namesake of the name before:
+        // it is noted to bear his new name.
+        if (umbenannt && !nenntIhn) {
+            m_k.lage = m_lage.mitName(m_seiner, m_name);
+            m_k.vermerken = m_seiner;
+        }
+        // A new name that names another pupil's folder takes a new number instead, as a new pupil does.
+        if (!imZeilenordner()) {
+            const int neueNummer = naechsteNummer(m_k.zeilen, m_lage.vorhanden());
+            m_k.keineNummer = neueNummer > kMaxNummer;
+            if (!m_k.keineNummer) m_k.zeilen[m_zeile] = zeile(neueNummer, m_name);
+        }
+        return m_k;
+    }
+
+private:
+    // Every other pupil keeps his folder.
+    bool bleiben(const QVector<Schuelerordner>& neu) const
+    {
+        for (const int i : m_betroffen)
+            if (i != m_p && neu.at(i).name.compare(m_alt.at(i).name, Qt::CaseInsensitive) != 0) return false;
+        return true;
+    }
+
+    // A name corrected where his line still names his folder keeps it, and his protocols of the name before: the
+    // folder is noted to bear the new name, which every PC's choice then finds. The administration is the one place
+    // that knows the two names are one child's; a name typed over another in an editor never is.
+    bool imVermerkten()
+    {
+        const Ordnerlage danach = m_lage.mitName(m_seiner, m_name);
+        const QVector<Schuelerordner> neu = ordnerWahl(m_nachher, danach, { m_betroffen });
+        if (neu.at(m_p).name.compare(m_seiner, Qt::CaseInsensitive) != 0 || !bleiben(neu)) return false;
+        // His number, where the folder is not the one his line names by itself.
+        m_k.zeilen = eigeneOrdner(m_k.zeilen, danach, { { m_p } });
+        m_k.lage = danach;
+        m_k.vermerken = m_seiner;
+        return true;
+    }
+
+    // Every other pupil keeps his folder, and this one has the folder his line names, or keeps his.
+    bool imZeilenordner() const
+    {
+        const QVector<Schuelerordner> neu = ordnerWahl(m_nachher, m_k.lage, { m_betroffen });
+        const QString& neuerOrdner = neu.at(m_p).name;
+        const QString& alter = m_alt.at(m_p).name;
+        bool imEigenen = bleiben(neu)
+            && (neuerOrdner == zeilenordner(m_nachher.at(m_p), m_k.lage)
+                || (!neuerOrdner.isEmpty() && neuerOrdner.compare(alter, Qt::CaseInsensitive) == 0));
+        // A folder he moves into must not hold another child's protocols: one removed from the list by hand leaves
+        // his folder behind.
+        if (imEigenen && neuerOrdner.compare(alter, Qt::CaseInsensitive) != 0) {
+            const QString traegt = m_k.lage.traegt(neuerOrdner);
+            imEigenen = traegt.isEmpty() || gleicherName(traegt, m_name);
+        }
+        return imEigenen;
+    }
+
+    const Ordnerlage& m_lage;
+    int m_zeile;
+    int m_p;
+    QString m_name;
+    QString m_alterName;
+    Namenskorrektur m_k;
+    QStringList m_vorher;
+    QStringList m_nachher;
+    QVector<int> m_betroffen;
+    QVector<Schuelerordner> m_alt;
+    QString m_seiner;
+    bool m_seinerTraegtIhn = false;
+};
+
+} // namespace
+
+Namenskorrektur namenKorrigieren(
+    const QStringList& zeilen, int zeile, int nummer, const QString& name, const Ordnerlage& lage)
+{
+    return Korrektur(zeilen, zeile, nummer, name, lage).ergebnis();
+}
+
 } // namespace klassenliste

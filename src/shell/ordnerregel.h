@@ -249,4 +249,32 @@ QStringList schuelercodes(const QStringList& schueler, const Ordnerlage& lage = 
 // lines his could meet.
 QStringList eigeneOrdner(const QStringList& zeilen, const Ordnerlage& lage = {}, const Umfang& umfang = {});
 
+// The folder the administration makes for the pupil `index` (from 0) it adds, and notes as his: the one his line
+// names, where the rule would give him a folder of his name (nachSeinemNamen()), which a child who left had; else
+// empty.
+QString ordnerFuerNeuen(const QStringList& schueler, int index, const Ordnerlage& lage);
+
+// The folders to be made with the pupil `index`'s where they are not there yet: those of the children of his name
+// before him, where neither line has a number, so that their folders stay in their order (row 2) when he is the first
+// of them to save.
+QStringList namensgleicheDavor(const QStringList& schueler, int index, const Ordnerlage& lage);
+
+// A name corrected in the administration.
+struct Namenskorrektur {
+    // The lines (blank lines included) as they are to be saved: numbers written as eigeneOrdner() writes them, and
+    // the name after the line's number as it was typed, or on a new number where the new name would name another
+    // pupil's folder.
+    QStringList zeilen;
+    // The child's folder whose Name.txt is to hold the new name, so that it keeps his protocols of the name before;
+    // empty where none is.
+    QString vermerken;
+    // The folders as the rule sees them once that is noted.
+    Ordnerlage lage;
+    // A new number was needed and none is left.
+    bool keineNummer = false;
+};
+// The pupil `nummer` (from 1) of `zeilen`, in its line `zeile` (from 0, blank lines included), named `name`.
+Namenskorrektur namenKorrigieren(
+    const QStringList& zeilen, int zeile, int nummer, const QString& name, const Ordnerlage& lage);
+
 } // namespace klassenliste
