@@ -575,7 +575,7 @@ QString schuelerordner(const QString& datpfad, const QString& liste, const QStri
 }
 
 void ordnerAnlegen(
-    const QString& datpfad, const QString& liste, const QStringList& zeilen, const QHash<QString, QString>& bekannt)
+    const QString& datpfad, const QString& liste, const QStringList& zeilen, const Ordnerlage::Funde& bekannt)
 {
     if (!files::isSafeName(liste)) return;
     const QString ordner = files::resolve(datpfad + QStringLiteral("Klassen/") + liste);

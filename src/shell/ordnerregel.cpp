@@ -58,11 +58,6 @@ QString schluessel(const QString& ordner)
     return ordner.toLower();
 }
 
-// A protocol there whose name could not be read: the folder is someone's, whose is not known.
-const QString kUnbekannt = QStringLiteral("\u0001");
-// Before a name that a folder's Name.txt holds, as it is kept: the administration noted the child there.
-const QChar kVermerkt = u'\u0002';
-
 } // namespace
 
 QString protokollform(const QString& name)
@@ -100,8 +95,8 @@ struct Ordnerlage::Stand {
     std::shared_ptr<Quelle> quelle;
     bool gelistet = false;
     QSet<QString> vorhanden;
-    QHash<QString, QString> traegt;
-    int gelesen = 0;
+    QHash<QString, Fund> gelesen;
+    int wieOft = 0;
 
     const QSet<QString>& vorhandenAlle()
     {
@@ -114,6 +109,12 @@ struct Ordnerlage::Stand {
         return vorhanden;
     }
 };
+
+Ordnerlage::Funde::Funde(const QHash<QString, QString>& namen)
+{
+    for (auto it = namen.begin(); it != namen.end(); ++it)
+        je.insert(it.key(), { *it });
+}
 
 Ordnerlage::Ordnerlage()
     : m(std::make_shared<Stand>())
@@ -134,16 +135,16 @@ Ordnerlage::Ordnerlage(const QHash<QString, QString>& traegt)
     m->gelistet = true;
     for (auto it = traegt.begin(); it != traegt.end(); ++it) {
         m->vorhanden.insert(schluessel(it.key()));
-        m->traegt.insert(schluessel(it.key()), it.value());
+        m->gelesen.insert(schluessel(it.key()), { it.value() });
     }
 }
 
-Ordnerlage::Ordnerlage(std::shared_ptr<Quelle> quelle, const QHash<QString, QString>& gefunden)
+Ordnerlage::Ordnerlage(std::shared_ptr<Quelle> quelle, const Funde& gefunden)
     : Ordnerlage()
 {
     m->quelle = std::move(quelle);
-    for (auto it = gefunden.begin(); it != gefunden.end(); ++it)
-        m->traegt.insert(schluessel(it.key()), it.value());
+    for (auto it = gefunden.je.begin(); it != gefunden.je.end(); ++it)
+        m->gelesen.insert(schluessel(it.key()), *it);
 }
 
 const QSet<QString>& Ordnerlage::vorhanden() const
@@ -156,45 +157,53 @@ bool Ordnerlage::da(const QString& ordner) const
     return m->vorhandenAlle().contains(schluessel(ordner));
 }
 
-// The name as kept: after kVermerkt where Name.txt holds it.
-QString Ordnerlage::gelesenerName(const QString& ordner) const
+Ordnerlage::Fund Ordnerlage::fund(const QString& ordner) const
 {
     const QString s = schluessel(ordner);
     if (!m->vorhandenAlle().contains(s)) return {};
-    const auto it = m->traegt.constFind(s);
-    if (it != m->traegt.cend()) return *it;
-    QString name;
+    const auto it = m->gelesen.constFind(s);
+    if (it != m->gelesen.cend()) return *it;
+    Fund f;
     if (m->quelle) {
-        name = m->quelle->traegt(ordner);
-        ++m->gelesen;
+        f = m->quelle->traegt(ordner);
+        ++m->wieOft;
     }
-    m->traegt.insert(s, name);
-    return name;
+    m->gelesen.insert(s, f);
+    return f;
 }
 
 QString Ordnerlage::traegt(const QString& ordner) const
 {
-    const QString name = gelesenerName(ordner);
-    return name.startsWith(kVermerkt) ? name.mid(1) : name;
+    return fund(ordner).name;
+}
+
+bool Ordnerlage::leer(const QString& ordner) const
+{
+    const Fund f = fund(ordner);
+    return f.name.isEmpty() && !f.unlesbar;
 }
 
 bool Ordnerlage::vermerkt(const QString& ordner) const
 {
-    return gelesenerName(ordner).startsWith(kVermerkt);
+    return fund(ordner).vermerkt;
 }
 
-QHash<QString, QString> Ordnerlage::gefunden() const
+bool Ordnerlage::unlesbar(const QString& ordner) const
 {
-    QHash<QString, QString> namen;
-    for (auto it = m->traegt.cbegin(); it != m->traegt.cend(); ++it)
-        if (!it->isEmpty() && *it != kUnbekannt) namen.insert(it.key(), *it);
-    return namen;
+    return fund(ordner).unlesbar;
+}
+
+Ordnerlage::Funde Ordnerlage::gefunden() const
+{
+    Funde funde;
+    for (auto it = m->gelesen.cbegin(); it != m->gelesen.cend(); ++it)
+        if (!it->name.isEmpty()) funde.je.insert(it.key(), *it);
+    return funde;
 }
 
 bool Ordnerlage::bekannt(const QString& ordner) const
 {
-    const QString name = m->traegt.value(schluessel(ordner));
-    return !name.isEmpty() && name != kUnbekannt;
+    return !m->gelesen.value(schluessel(ordner)).name.isEmpty();
 }
 
 Ordnerlage Ordnerlage::kopie() const
@@ -209,21 +218,21 @@ Ordnerlage Ordnerlage::kopie() const
 Ordnerlage Ordnerlage::mitName(const QString& ordner, const QString& name) const
 {
     Ordnerlage danach = kopie();
-    danach.m->traegt.insert(schluessel(ordner), kVermerkt + name);
+    danach.m->gelesen.insert(schluessel(ordner), { name, true });
     return danach;
 }
 
 Ordnerlage Ordnerlage::ohne(const std::function<bool(const QString&)>& welche) const
 {
     Ordnerlage danach = kopie();
-    for (auto it = danach.m->traegt.begin(); it != danach.m->traegt.end();)
-        it = welche(it.key()) ? danach.m->traegt.erase(it) : std::next(it);
+    for (auto it = danach.m->gelesen.begin(); it != danach.m->gelesen.end();)
+        it = welche(it.key()) ? danach.m->gelesen.erase(it) : std::next(it);
     return danach;
 }
 
 int Ordnerlage::gelesen() const
 {
-    return m->gelesen;
+    return m->wieOft;
 }
 
 QString Ordnerlage::pfad(const QString& ordner) const
@@ -261,12 +270,12 @@ public:
     // A folder is known by the name the administration noted in it where a name was corrected, else by its first
     // protocol, in an order every PC sees alike: protocols are only ever added, so its first stays its first. Only
     // the first two lines of one file are read.
-    QString traegt(const QString& ordner) override
+    Ordnerlage::Fund traegt(const QString& ordner) override
     {
         const QString ordnerpfad = pfad(ordner);
         int err = 0;
         const QStringList namen = files::listEntries(ordnerpfad, err);
-        if (err != 0) return err == ENOENT ? QString() : kUnbekannt;
+        if (err != 0) return { {}, false, err != ENOENT };
         m_inhalte.insert(schluessel(ordner), namen);
         QStringList protokolle;
         QString vermerk;
@@ -280,16 +289,16 @@ public:
         });
         if (!vermerk.isEmpty()) {
             const std::optional<QStringList> zeilen = anfang(ordnerpfad + u'/' + vermerk);
-            if (!zeilen) return kUnbekannt;
+            if (!zeilen) return { {}, false, true };
             const QString name = zeilen->value(0).trimmed();
-            if (!name.isEmpty()) return kVermerkt + name;
+            if (!name.isEmpty()) return { name, true };
         }
         for (const QString& erster : protokolle) {
             const std::optional<QStringList> zeilen = anfang(ordnerpfad + u'/' + erster);
             // A PC that lost power while saving leaves the file empty: it names no one.
             if (zeilen && zeilen->isEmpty()) continue;
             const QString name = zeilen ? protokollname(*zeilen) : QString();
-            return name.isEmpty() ? kUnbekannt : name;
+            return { name, false, name.isEmpty() };
         }
         return {};
     }
@@ -325,12 +334,12 @@ private:
 
 } // namespace
 
-Ordnerlage ordnerlageIn(const QString& pfad, const QStringList* gelistet, const QHash<QString, QString>& gefunden)
+Ordnerlage ordnerlageIn(const QString& pfad, const QStringList* gelistet, const Ordnerlage::Funde& gefunden)
 {
     return Ordnerlage(std::make_shared<Platte>(pfad, gelistet), gefunden);
 }
 
-Ordnerlage ordnerlage(const QString& datpfad, const QString& liste, const QHash<QString, QString>& gefunden)
+Ordnerlage ordnerlage(const QString& datpfad, const QString& liste, const Ordnerlage::Funde& gefunden)
 {
     if (!files::isSafeName(liste)) return {};
     return ordnerlageIn(files::resolve(datpfad + QStringLiteral("Klassen/") + liste), nullptr, gefunden);
@@ -695,13 +704,12 @@ private:
         for (const QString& o : v.sortiert) {
             if (v.belegt.contains(o) || nummernordner.contains(o) || !v.kand.value(kinder.first()).contains(o))
                 continue;
-            const QString traegt = m_lage.traegt(o);
             const Ordnernummer nr = nummerVon(o);
             // A folder of a number another line is written with goes to a line of his name written with a number
             // first, who may have found it by name: their lines could not be written with it either.
             const bool fremd = nr.ziffern && m_geschriebenMit.contains(nr.wert);
             if (!fremdeNummern && fremd) continue;
-            if (traegt.isEmpty()) {
+            if (m_lage.leer(o)) {
                 // Only one whose number his line can be written with: a number another line is written with would
                 // leave him nothing that keeps him apart once a namesake leaves.
                 if (kinder.size() < 2 || fremd) continue;
@@ -710,7 +718,7 @@ private:
                 });
                 if (!nurSie) continue;
                 leere << o;
-            } else if (!gleicherName(traegt, erstes.name)) {
+            } else if (!gleicherName(m_lage.traegt(o), erstes.name)) {
                 continue;
             }
             seine << o;
@@ -744,9 +752,8 @@ private:
         for (const int i : v.zeilen) {
             const Zeile& z = m_z.at(i);
             if (v.ordner.contains(i) || !z.mitNummer || v.belegt.contains(z.ordnerSchluessel)) continue;
-            const QString traegt = m_lage.traegt(z.ordner);
-            if (!traegt.isEmpty() && !gleicherName(traegt, z.name) && !m_namen.contains(protokollform(traegt))
-                && !m_lage.vermerkt(z.ordner))
+            if (m_lage.leer(z.ordner) || m_lage.vermerkt(z.ordner)) continue;
+            if (m_lage.unlesbar(z.ordner) || !m_namen.contains(protokollform(m_lage.traegt(z.ordner))))
                 v.geben(i, z.ordnerSchluessel, Grund::seineNummer);
         }
     }
@@ -757,8 +764,8 @@ private:
         for (const int i : v.zeilen) {
             const Zeile& z = m_z.at(i);
             if (v.ordner.contains(i) || v.belegt.contains(z.ordnerSchluessel) || nachNummerierten(v, i)) continue;
-            const QString traegt = m_lage.traegt(z.ordner);
-            if (traegt.isEmpty() || gleicherName(traegt, z.name)) v.geben(i, z.ordnerSchluessel, Grund::zeilenordner);
+            if (m_lage.leer(z.ordner) || gleicherName(m_lage.traegt(z.ordner), z.name))
+                v.geben(i, z.ordnerSchluessel, Grund::zeilenordner);
         }
     }
 
@@ -784,7 +791,7 @@ private:
             const Zeile& z = m_z.at(i);
             const auto ordnerFuer = [&](int nr) { return schluessel(ordnername(zeile(nr, z.name))); };
             const auto frei = [&](const QString& o) {
-                return !v.belegt.contains(o) && (!m_lage.da(o) || m_lage.traegt(o).isEmpty());
+                return !v.belegt.contains(o) && m_lage.leer(o);
             };
             const auto erlaubt = [&](int nr) {
                 if (nr < 1 || nr > kMaxNummer || andereZeile(nr, i)) return false;
@@ -1114,8 +1121,7 @@ private:
         // A folder he moves into must not hold another child's protocols: one removed from the list by hand leaves
         // his folder behind.
         if (imEigenen && neuerOrdner.compare(alter, Qt::CaseInsensitive) != 0) {
-            const QString traegt = m_k.lage.traegt(neuerOrdner);
-            imEigenen = traegt.isEmpty() || gleicherName(traegt, m_name);
+            imEigenen = m_k.lage.leer(neuerOrdner) || gleicherName(m_k.lage.traegt(neuerOrdner), m_name);
         }
         return imEigenen;
     }

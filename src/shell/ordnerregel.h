@@ -95,13 +95,30 @@ QString ordnername(const QString& zeile);
 // Both are asked for only when the rule needs them, and each only once; copies share what was found.
 class Ordnerlage {
 public:
-    // Where it is found: the folders there, and the name the first protocol of one of them bears (empty: it holds
-    // none); the folder's path as it is spelled on disk, and the names in it where they were listed for that.
+    // What was read of one folder.
+    struct Fund {
+        // The name it bears: the one its Name.txt holds, else its first protocol's; empty where it holds none.
+        QString name;
+        // Its Name.txt holds the name: the administration corrected the child's name there.
+        bool vermerkt = false;
+        // A file there could not be read: the folder is someone's, whose is not known.
+        bool unlesbar = false;
+    };
+    // The folders read so far, by folder in small letters, to be handed on to a later look at the same list's folder.
+    struct Funde {
+        Funde() = default;
+        // The names folders' first protocols bear, by folder.
+        Funde(const QHash<QString, QString>& namen);
+        QHash<QString, Fund> je;
+    };
+
+    // Where it is found: the folders there, and what one of them holds; the folder's path as it is spelled on disk,
+    // and the names in it where they were listed for that.
     class Quelle {
     public:
         virtual ~Quelle() = default;
         virtual QStringList auflisten() = 0;
-        virtual QString traegt(const QString& ordner) = 0;
+        virtual Fund traegt(const QString& ordner) = 0;
         virtual QString pfad(const QString&) { return {}; }
         virtual std::optional<QStringList> inhalt(const QString&) { return std::nullopt; }
     };
@@ -112,19 +129,22 @@ public:
     Ordnerlage(const QSet<QString>& vorhanden);
     // The folders there, each with the name its first protocol bears, or none.
     explicit Ordnerlage(const QHash<QString, QString>& traegt);
-    // `gefunden`: the names found before, which are not asked for again.
-    explicit Ordnerlage(std::shared_ptr<Quelle> quelle, const QHash<QString, QString>& gefunden = {});
+    // `gefunden`: what was read before, which is not read again.
+    explicit Ordnerlage(std::shared_ptr<Quelle> quelle, const Funde& gefunden = {});
 
     // The names of the folders there, in small letters.
     const QSet<QString>& vorhanden() const;
     bool da(const QString& ordner) const;
-    // The name the folder's first protocol bears; empty where it holds none or is not there.
+    // The name the folder bears (Fund::name); empty where it holds none, cannot be read or is not there.
     QString traegt(const QString& ordner) const;
+    // Whether the folder bears no name and could be read, or is not there: it is no one's.
+    bool leer(const QString& ordner) const;
     // Whether the folder's Name.txt names the child: the administration corrected his name there.
     bool vermerkt(const QString& ordner) const;
-    // The names found so far, by folder in small letters, as kept (to be handed on as `gefunden`): a folder's first
-    // protocol stays its first.
-    QHash<QString, QString> gefunden() const;
+    // Whether a file in the folder could not be read.
+    bool unlesbar(const QString& ordner) const;
+    // The folders read so far that bear a name, as kept: a folder's first protocol stays its first.
+    Funde gefunden() const;
     // Whether the name of the folder was read, and is one.
     bool bekannt(const QString& ordner) const;
     // The same, but that the folder `ordner` bears `name`: as after the administration noted it there.
@@ -140,17 +160,17 @@ public:
     std::optional<QStringList> inhalt(const QString& ordner) const;
 
 private:
-    QString gelesenerName(const QString& ordner) const;
+    Fund fund(const QString& ordner) const;
     Ordnerlage kopie() const;
     struct Stand;
     std::shared_ptr<Stand> m;
 };
 
-// The real list's folder datpfad + "Klassen/" + liste, looked at when the rule asks; `gefunden` the names found
-// before (Ordnerlage::gefunden()), which are not read again.
-Ordnerlage ordnerlage(const QString& datpfad, const QString& liste, const QHash<QString, QString>& gefunden = {});
+// The real list's folder datpfad + "Klassen/" + liste, looked at when the rule asks; `gefunden` what was read before
+// (Ordnerlage::gefunden()), which is not read again.
+Ordnerlage ordnerlage(const QString& datpfad, const QString& liste, const Ordnerlage::Funde& gefunden = {});
 // The same of the folder `pfad` (resolved), where its names were listed already as `gelistet`.
-Ordnerlage ordnerlageIn(const QString& pfad, const QStringList* gelistet, const QHash<QString, QString>& gefunden = {});
+Ordnerlage ordnerlageIn(const QString& pfad, const QStringList* gelistet, const Ordnerlage::Funde& gefunden = {});
 
 // What one window has seen of a list's pupils' folders, kept while it is open: the folders there and the names their
 // first protocols bear. As long as the list's pupils are the lines it was made for, but for numbers the program wrote
