@@ -12,7 +12,7 @@
 // Lines whose folders cannot meet (other first letters, no folder named by both) are decided apart, so that a
 // pupil's folder is found by reading the folders of his first letters only.
 //
-// The rule's table test runs exactly these 18 examples. Each: the lines, "*" before the one the row is about; the
+// The rule's table test runs exactly these 19 examples. Each: the lines, "*" before the one the row is about; the
 // folders there, each with what it holds after "=": the name its first protocol bears, nothing, "Name.txt" and the
 // name that file holds, "(empty)" and the name of the protocol after an empty one, or "?" where it cannot be read;
 // then each line's folder, with the number his line is written with in brackets and the row that gave it in square
@@ -42,9 +42,11 @@
 //     e.g. *01 Max Neu, 02 Lena Schmidt | Max Neu=Max Neu, Lena Sch=Lena Schmidt → Max Neu [3], Lena Sch [3]
 //  4. (seineNummer) a line written with a number takes the folder it names where its protocols bear a name no line
 //     of the list has: the administration never gives a number twice, and a name corrected in it keeps its number
-//     and folder. Not where its Name.txt names the child: that one is his alone.
+//     and folder. Not where its Name.txt names the child: that one is his alone; nor for a number past 99, which
+//     the administration never wrote.
 //     e.g. Tom Klein, *02 Lena Schulz | 02 Lena=Lena Schneider → Tom Klei [5], 02 Lena [4]
 //     e.g. Tom Klein, *02 Lena Schulz | 02 Lena=Name.txt Lena Schneider → Tom Klei [5], 03 Lena (03) [6]
+//     e.g. *100 Anna | 100 Anna=Lena Meier → 01 Anna (01) [6]
 //  5. (zeilenordner) the folder his line names, where no line has it and it bears no other name; not for a line
 //     without a number after a namesake of his before him was given a folder with a number (his would come before
 //     theirs).
