@@ -148,23 +148,23 @@ klassenliste::Speicherergebnis namenHinzufuegen(
             const klassenliste::Ordnerlage ordner = gesehen.lage(datpfad, liste, klassenliste::schuelerzeilen(zeilen));
             // A pupil whose line names another pupil's folder gets his own into his line first, so that no line the
             // teacher types later can change it.
-            QStringList eigen = klassenliste::eigeneOrdner(zeilen, ordner);
-            nummer = klassenliste::naechsteNummer(eigen, ordner.vorhanden());
+            QStringList nummeriert = klassenliste::eigeneOrdner(zeilen, ordner);
+            nummer = klassenliste::naechsteNummer(nummeriert, ordner.vorhanden());
             if (nummer > klassenliste::kMaxNummer) return klassenliste::Speicherung::keineNummer;
             // Blank lines a teacher left at the end stay at the end.
-            const auto letzter = std::find_if(eigen.rbegin(), eigen.rend(), klassenliste::istSchueler);
-            const int neu = int(eigen.rend() - letzter);
-            eigen.insert(neu, listenzeile(nummer, name));
+            const auto letzter = std::find_if(nummeriert.rbegin(), nummeriert.rend(), klassenliste::istSchueler);
+            const int neu = int(nummeriert.rend() - letzter);
+            nummeriert.insert(neu, listenzeile(nummer, name));
             // A new pupil is no child who left: where a folder his line could name bears his name, his own is made
             // now and noted as his, so that no choice gives him the other's protocols.
-            const QStringList schueler = klassenliste::schuelerzeilen(eigen);
+            const QStringList schueler = klassenliste::schuelerzeilen(nummeriert);
             const QString seiner
-                = klassenliste::ordnerFuerNeuen(schueler, int(schueler.indexOf(eigen.at(neu))), ordner);
+                = klassenliste::ordnerFuerNeuen(schueler, int(schueler.indexOf(nummeriert.at(neu))), ordner);
             if (!seiner.isEmpty()) {
                 const QString pfad = files::resolve(datpfad + QStringLiteral("Klassen/") + liste) + u'/' + seiner;
                 if (files::forceDirectories(pfad)) vermerk = { pfad, name };
             }
-            zeilen = eigen;
+            zeilen = nummeriert;
             gesehen.uebernehmen(datpfad, liste, ordner, klassenliste::schuelerzeilen(zeilen));
             return klassenliste::Speicherung::gespeichert;
         },

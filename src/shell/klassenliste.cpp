@@ -575,7 +575,7 @@ QString schuelerordner(const QString& datpfad, const QString& liste, const QStri
 }
 
 void ordnerAnlegen(
-    const QString& datpfad, const QString& liste, const QStringList& zeilen, const Ordnerlage::Funde& bekannt)
+    const QString& datpfad, const QString& liste, const QStringList& zeilen, const Ordnerlage::Funde& gefunden)
 {
     if (!files::isSafeName(liste)) return;
     const QString ordner = files::resolve(datpfad + QStringLiteral("Klassen/") + liste);
@@ -585,7 +585,7 @@ void ordnerAnlegen(
     const QStringList gelistet = files::listEntries(ordner, err);
     if (err == ENOENT && files::forceDirectories(ordner)) err = 0;
     if (err != 0) return; // a folder that cannot be made is not reported: the protocols make theirs when needed
-    const Ordnerlage lage = ordnerlageIn(ordner, &gelistet, bekannt);
+    const Ordnerlage lage = ordnerlageIn(ordner, &gelistet, gefunden);
     QSet<QString> da = lage.vorhanden();
     for (const Schuelerordner& o : ordnerWahl(schuelerzeilen(zeilen), lage)) {
         if (!files::isSafeName(o.name) || da.contains(o.name.toLower())) continue;

@@ -713,9 +713,8 @@ private:
                 // Only one whose number his line can be written with: a number another line is written with would
                 // leave him nothing that keeps him apart once a namesake leaves.
                 if (kinder.size() < 2 || fremd) continue;
-                const bool nurSie = std::all_of(v.zeilen.begin(), v.zeilen.end(), [&](int j) {
-                    return !v.kand.value(j).contains(o) || gleicherName(m_z.at(j).name, erstes.name);
-                });
+                const bool nurSie = std::all_of(v.zeilen.begin(), v.zeilen.end(),
+                    [&](int j) { return !v.kand.value(j).contains(o) || gleicherName(m_z.at(j).name, erstes.name); });
                 if (!nurSie) continue;
                 leere << o;
             } else if (!gleicherName(m_lage.traegt(o), erstes.name)) {
@@ -790,9 +789,7 @@ private:
             if (v.ordner.contains(i)) continue;
             const Zeile& z = m_z.at(i);
             const auto ordnerFuer = [&](int nr) { return schluessel(ordnername(zeile(nr, z.name))); };
-            const auto frei = [&](const QString& o) {
-                return !v.belegt.contains(o) && m_lage.leer(o);
-            };
+            const auto frei = [&](const QString& o) { return !v.belegt.contains(o) && m_lage.leer(o); };
             const auto erlaubt = [&](int nr) {
                 if (nr < 1 || nr > kMaxNummer || andereZeile(nr, i)) return false;
                 const QString o = ordnerFuer(nr);
@@ -895,9 +892,8 @@ private:
     bool andererTraegtIhn(int i, const Vergabe& v) const
     {
         const QSet<QString>& k = v.kand.value(i);
-        return std::any_of(k.begin(), k.end(), [&](const QString& o) {
-            return o != v.ordner.value(i) && gleicherName(m_lage.traegt(o), m_z.at(i).name);
-        });
+        return std::any_of(k.begin(), k.end(),
+            [&](const QString& o) { return o != v.ordner.value(i) && gleicherName(m_lage.traegt(o), m_z.at(i).name); });
     }
 
     // The number written: his folder's, where it is not the one his line names. His own number stays where his line
@@ -907,9 +903,8 @@ private:
     int zuSchreiben(int i, const Ordnernummer& nr, bool eindeutigNachName) const
     {
         const Zeile& z = m_z.at(i);
-        const bool eigeneNummer = z.mitNummer && m_geschriebenMit.value(z.geschrieben) <= 1 && eindeutigNachName;
-        if (nr.ziffern && nr.wert >= 1 && nr.wert <= kMaxNummer && !eigeneNummer
-            && m_geschriebenMit.value(nr.wert) == 0)
+        const bool seineBleibt = z.mitNummer && m_geschriebenMit.value(z.geschrieben) <= 1 && eindeutigNachName;
+        if (nr.ziffern && nr.wert >= 1 && nr.wert <= kMaxNummer && !seineBleibt && m_geschriebenMit.value(nr.wert) == 0)
             return nr.wert;
         return 0;
     }
@@ -997,26 +992,26 @@ QStringList schuelercodes(const QStringList& schueler, const Ordnerlage& lage)
 QStringList eigeneOrdner(const QStringList& zeilen, const Ordnerlage& lage, const Umfang& umfang)
 {
     const QVector<Schuelerordner> ordner = ordnerWahl(schuelerzeilen(zeilen), lage, umfang);
-    QStringList eigen = zeilen;
+    QStringList nummeriert = zeilen;
     QSet<int> geschrieben;
-    for (int i = 0, j = 0; i < eigen.size(); ++i) {
-        if (!istSchueler(eigen.at(i))) continue;
+    for (int i = 0, j = 0; i < nummeriert.size(); ++i) {
+        if (!istSchueler(nummeriert.at(i))) continue;
         const int nr = ordner.at(j).nummer;
         // Two lines that cannot meet may each be given a fresh number alike: only the first is written with it.
         if (nr > 0 && !geschrieben.contains(nr)) {
-            eigen[i] = zeile(nr, name(eigen.at(i)));
+            nummeriert[i] = zeile(nr, name(nummeriert.at(i)));
             geschrieben.insert(nr);
         }
         ++j;
     }
-    return eigen;
+    return nummeriert;
 }
 
 QString ordnerFuerNeuen(const QStringList& schueler, int index, const Ordnerlage& lage)
 {
     if (index < 0 || index >= schueler.size()) return {};
     return nachSeinemNamen(ordnerWahl(schueler, lage, { { index } }).at(index).grund) ? ordnername(schueler.at(index))
-                                                                                     : QString();
+                                                                                      : QString();
 }
 
 QStringList namensgleicheDavor(const QStringList& schueler, int index, const Ordnerlage& lage)
@@ -1057,8 +1052,8 @@ public:
         // lines name folders of numbers of their own.
         m_betroffen = zusammen(m_vorher, m_p, lage) + zusammen(m_nachher, m_p, lage);
         m_alt = ordnerWahl(m_vorher, lage, { m_betroffen });
-        m_seiner = m_alt.at(m_p).name.isEmpty() ? ordnerWahl(m_vorher, lage, { { m_p } }).at(m_p).name
-                                                : m_alt.at(m_p).name;
+        m_seiner
+            = m_alt.at(m_p).name.isEmpty() ? ordnerWahl(m_vorher, lage, { { m_p } }).at(m_p).name : m_alt.at(m_p).name;
         // Only a folder that bears the name before the correction is his: one he was given unread, or a departed
         // child's his line came to name, keeps the name it bears.
         m_seinerTraegtIhn

@@ -68,7 +68,8 @@
 // folder's number (it could not carry it).
 //     e.g. Anna, *03 Anna | Anna=Anna, 02 Anna=Anna → Anna [2], 02 Anna (02) [3]
 //
-// No two pupils share a folder or a code; his code carries the number of his folder where it is not his line's.
+// No two pupils share a folder or a code; his code carries the number of his folder where it is not his line's, and
+// a code two lines would share is given a number past every other.
 // A folder's name holds only characters every PC sharing the data folder can use: what Windows refuses in a name,
 // and half of a character of two halves, stands as a blank, and a folder made before under the name as typed is
 // still found and kept.

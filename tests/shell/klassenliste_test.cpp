@@ -535,8 +535,8 @@ TEST_F(KlassenlisteTest, EveryExampleOfTheRulesHeaderComesOutAsItSays)
     QFile kopf(QStringLiteral(TAVI_SOURCE_DIR "/src/shell/ordnerregel.h"));
     ASSERT_TRUE(kopf.open(QIODevice::ReadOnly));
     const QHash<QString, Grund> gruende { { "nachNummer", Grund::nachNummer }, { "namensgleich", Grund::namensgleich },
-        { "nachName", Grund::nachName }, { "seineNummer", Grund::seineNummer },
-        { "zeilenordner", Grund::zeilenordner }, { "frisch", Grund::frisch } };
+        { "nachName", Grund::nachName }, { "seineNummer", Grund::seineNummer }, { "zeilenordner", Grund::zeilenordner },
+        { "frisch", Grund::frisch } };
     const auto protokoll = [](const QString& name) {
         return (QStringLiteral("Hilfe\r\nLeistungsprotokoll für ") + name + "\r\n").toLatin1();
     };
