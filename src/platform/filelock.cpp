@@ -375,6 +375,21 @@ void removeLeftovers(const QString& folder)
 // How often a long wait checks whether the lock has changed hands.
 constexpr int kCheckHolderMs = 1000;
 
+// What tells one hold of a lock from the next: the mark, made for each hold; where there is none, the stamp and
+// file number of what is there.
+QString holderOf(const Look& l)
+{
+    switch (l.kind) {
+    case Look::Kind::none:
+        return QStringLiteral("-");
+    case Look::Kind::folder:
+        return u'd' + l.mark;
+    case Look::Kind::file:
+        break;
+    }
+    return QStringLiteral("f%1i%2").arg(l.stampNs).arg(quint64(l.st.st_ino));
+}
+
 // Whether `path` is still the lock `seen` found, by one look at its name: a lock made anew is another folder (or
 // file), with a time stamp of its own.
 bool sameLock(const QString& path, const Look& seen)
@@ -473,8 +488,15 @@ FileLock::FileLock(const QString& path, int waitMs, int staleMs)
     : m_path(path)
 {
     if (waitMs < 0) waitMs = standardWait();
+    const qint64 longestMs = qint64(waitMs) * kLongestWaitMs / kWaitMs;
     QElapsedTimer waited;
     waited.start();
+    // The holder last seen, and since when this PC waits for it: a lock that changes hands is no PC's change that
+    // has not ended, and where six PCs save at once on a slow share, the last one's turn may come only after a few
+    // seconds of saves that each took a fraction of one.
+    QString holder;
+    QElapsedTimer waitedForHolder;
+    waitedForHolder.start();
     bool waiting = false;
     ShareClock clock(folder());
     // The lock as last looked at, and when this PC last looked or checked that it is still that lock.
@@ -515,6 +537,11 @@ FileLock::FileLock(const QString& path, int waitMs, int staleMs)
                 seen = look(m_path, false);
                 looked = true;
                 checked.start();
+                if (!seen.err) {
+                    const QString now = holderOf(seen);
+                    if (!holder.isEmpty() && now != holder) waitedForHolder.start();
+                    holder = now;
+                }
             }
             int err = seen.err;
             metHeld = metHeld || (!err && seen.kind != Look::Kind::none);
@@ -534,7 +561,8 @@ FileLock::FileLock(const QString& path, int waitMs, int staleMs)
             triedAtOnce = true;
             continue;
         }
-        if (waited.elapsed() >= waitMs) {
+        const qint64 leftMs = std::min(waitMs - waitedForHolder.elapsed(), longestMs - waited.elapsed());
+        if (leftMs <= 0) {
             // A lock this PC could not judge or break: where that is for want of rights, a reader may go on
             // without it; a share that ran full says so; one that kept a probe in use is a busy lock.
             if (cannotBreak && !files::inUse(cannotBreak)) {
@@ -553,7 +581,7 @@ FileLock::FileLock(const QString& path, int waitMs, int staleMs)
         if (!waiting && waitObserver()) waitObserver()(WaitPhase::begins);
         waiting = true;
         // The last try comes when the wait is up, not a long pause after it.
-        pause(int(std::min<qint64>(nextPauseMs, waitMs - waited.elapsed())));
+        pause(int(std::min<qint64>(nextPauseMs, leftMs)));
         nextPauseMs = std::min(kLongestPauseMs, nextPauseMs * 3 / 2);
         triedAtOnce = false;
     }

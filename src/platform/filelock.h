@@ -14,7 +14,12 @@
 class FileLock final {
 public:
     // How long a PC waits for another one's change to end, and the age past which a lock counts as left behind.
+    // The wait is for one holder: where the lock changes hands meanwhile, other PCs save one after the other and
+    // this one waits for its turn among them, the wait beginning anew at each new holder, up to kLongestWaitMs in
+    // all. So a slow share or a busy PC makes the turns longer, and a save waits through them instead of being
+    // refused while no holder keeps the lock for long.
     static constexpr int kWaitMs = 5000;
+    static constexpr int kLongestWaitMs = 6 * kWaitMs;
     static constexpr int kStaleMs = files::kStaleMs;
     // The pause between two tries while the lock is held elsewhere: the first one, and the longest. Each pause is
     // half as long again as the one before, so that a lock given back after a save of tens of milliseconds is taken
@@ -28,14 +33,16 @@ public:
 
     enum class Status {
         held,
-        // Another PC held it for the whole wait: nothing may be changed.
+        // Another PC held it for the whole wait, or PCs kept taking it in turn for the longest one: nothing may be
+        // changed.
         busy,
         // The lock could not be made (no folder, no right to write there, the disk full); the reason is in
         // error(), and readOnly() says whether the folder may not be written from this PC.
         failed,
     };
 
-    // Makes `path`, waiting up to waitMs (negative: the wait set for the program) while another holder has it.
+    // Makes `path`, waiting up to waitMs (negative: the wait set for the program) while one other holder has it,
+    // and up to kLongestWaitMs / kWaitMs times waitMs while it changes hands.
     explicit FileLock(const QString& path, int waitMs = -1, int staleMs = kStaleMs);
     // Gives the lock back when it is held.
     ~FileLock();

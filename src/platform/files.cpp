@@ -1,11 +1,14 @@
 #include "platform/files.h"
 
 #include "platform/errors.h"
+#include "platform/pause.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
@@ -184,33 +187,89 @@ bool onShare(QString path)
 
 // ---- The share's clock and what went stale ----
 
+struct ShareReading {
+    qint64 stampNs = 0;
+    // Started before the probe was made: the share's time carried on by it is never behind the share's own, so
+    // that a write seen before a look at the clock is never taken for one after it.
+    QElapsedTimer since;
+};
+
+// What this program's own steps did to a folder's time stamp: its look at the share's clock makes and removes a
+// probe there, and it removes a helper a PC that went down left there; neither is a write of another PC, for which a
+// reader waits. The last such step of each folder (its path): the time it took, on the share's clock, and the
+// folder's stamp before it.
+struct OwnStep {
+    qint64 fromNs = 0;
+    qint64 toNs = 0;
+    qint64 beforeNs = 0;
+};
+
+// What the program knows of the shares' clocks, one for all its threads.
+struct ShareClocks {
+    QMutex mutex;
+    QHash<dev_t, ShareReading> readings;
+    QHash<QString, OwnStep> ownSteps;
+};
+
+ShareClocks& shareClocks()
+{
+    static ShareClocks clocks;
+    return clocks;
+}
+
 // The share's time for the device `dev`, read once by a probe in `folder` and carried on by the monotonic clock
 // for a while: a clock probe costs three round trips, and a share's clock does not run away from the PC's within
 // a minute.
 int shareNow(const QString& folder, dev_t dev, qint64& nowNs)
 {
-    struct Reading {
-        qint64 stampNs = 0;
-        QElapsedTimer since;
-    };
-    static QMutex mutex;
-    static QHash<dev_t, Reading> readings;
     constexpr qint64 kKeepMs = 60000;
+    ShareClocks& clocks = shareClocks();
     {
-        const QMutexLocker lock(&mutex);
-        const auto it = readings.constFind(dev);
-        if (it != readings.constEnd() && it->since.elapsed() < kKeepMs) {
+        const QMutexLocker lock(&clocks.mutex);
+        const auto it = clocks.readings.constFind(dev);
+        if (it != clocks.readings.constEnd() && it->since.elapsed() < kKeepMs) {
             nowNs = it->stampNs + it->since.nsecsElapsed();
             return 0;
         }
     }
-    Reading r;
-    if (const int err = probeShareTime(folder, r.stampNs)) return err;
+    ShareReading r;
     r.since.start();
-    nowNs = r.stampNs;
-    const QMutexLocker lock(&mutex);
-    readings.insert(dev, r);
+    if (const int err = probeShareTime(folder, r.stampNs)) return err;
+    nowNs = r.stampNs + r.since.nsecsElapsed();
+    const QMutexLocker lock(&clocks.mutex);
+    clocks.readings.insert(dev, r);
     return 0;
+}
+
+QString folderKey(QString folder)
+{
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
+    return folder;
+}
+
+// How far a time stamp may lie from the time it was made: a file system takes its stamps from a coarse clock
+// (a tick of the kernel's, or of Windows').
+constexpr qint64 kStampGrainNs = 20000000;
+
+// The time stamp `st` of the folder `folder` as others wrote it: where the last to stamp it was a step of this
+// program's own, the stamp it had before.
+qint64 writtenNs(const QString& folder, const struct stat& st)
+{
+    const qint64 stamp = nsOf(st.st_mtim);
+    ShareClocks& clocks = shareClocks();
+    const QMutexLocker lock(&clocks.mutex);
+    const auto it = clocks.ownSteps.constFind(folderKey(folder));
+    if (it == clocks.ownSteps.constEnd() || stamp < it->fromNs - kStampGrainNs || stamp > it->toNs + kStampGrainNs)
+        return stamp;
+    return it->beforeNs;
+}
+
+void rememberOwnStep(const QString& folder, const struct stat& before, qint64 fromNs, qint64 toNs)
+{
+    const OwnStep own { fromNs, toNs, writtenNs(folder, before) };
+    const QMutexLocker lock(&shareClocks().mutex);
+    shareClocks().ownSteps.insert(folderKey(folder), own);
 }
 
 QString folderOf(const QString& path)
@@ -462,9 +521,22 @@ bool Settling::refuses()
     return m_refuses == 1;
 }
 
+Settling::~Settling()
+{
+    if (m_showing) QGuiApplication::restoreOverrideCursor();
+}
+
 bool Settling::again()
 {
     if (m_waited.elapsed() >= kInUseMs || refuses()) return false;
+    // A wait one notices shows as the wait for a lock does: the wait cursor, the windows painted (a window opened
+    // just now among them). Input and window timers wait for its end, as in a pause.
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (m_waited.elapsed() >= kNoticedMs && app && QThread::currentThread() == app->thread()) {
+        if (!m_showing) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        m_showing = true;
+        showDrawing();
+    }
     QThread::msleep(ulong(m_pause));
     m_pause = qMin(m_pause * 2, 100);
     return true;
@@ -539,10 +611,37 @@ int removeShared(const QString& path)
 
 namespace {
 
+// Removes the helper `path` in `folder` (on device `dev`), which a PC that went down left there: this PC's own step,
+// which its readers do not take for another PC's write of the folder.
+void removeOwnHelper(const QString& folder, const QString& path, dev_t dev)
+{
+    struct stat before { };
+    qint64 fromNs = 0;
+    qint64 toNs = 0;
+    const bool known = lookAt(folder, before) == 0 && shareNow(folder, dev, fromNs) == 0;
+    removeShared(path);
+    // The share's time carried on runs ahead of its own by the round trips of the probe that read it; a stamp from
+    // before the folder was looked at is another's.
+    constexpr qint64 kAheadNs = 100000000;
+    if (known && shareNow(folder, dev, toNs) == 0)
+        rememberOwnStep(folder, before, qMax(fromNs - kAheadNs, nsOf(before.st_mtim) + 1), toNs);
+}
+
+// The name of the file whose new copy the temporary file `helper` is (".neu-<id>-<name>.tmp", as WholeFile makes
+// it); empty for one that does not say (".neu-<id>.tmp", as earlier versions made them).
+QString copyOf(const QString& helper)
+{
+    constexpr qsizetype kId = 5 + 32; // ".neu-" and the id
+    if (helper.size() <= kId + 5 || helper.at(kId) != u'-' || !helper.endsWith(QLatin1String(".tmp"))) return {};
+    return helper.mid(kId + 1).chopped(4);
+}
+
 // Whether a file that `path` could not be opened as may be on its way into place: its folder lists the name (the
-// share answered for it while another PC replaced it), or a fresh temporary file of a new copy. One listing; a look
-// at a temporary file only where there is one. A listing that fails with a passing answer counts too.
-bool beingReplaced(const QString& path)
+// share answered for it while another PC replaced it), or a fresh temporary file of a new copy of it. One listing; a
+// look at a temporary file only where there is one. A listing that fails with a passing answer counts too. A
+// temporary file that does not say whose copy it is (an earlier version's) counts on a share only, where such a PC
+// may be at work. `share`: whether the folder lies on one, where known (-1: asked only where it matters).
+bool beingReplaced(const QString& path, int share = -1)
 {
     int err = 0;
     const QString folder = folderOf(path);
@@ -553,7 +652,10 @@ bool beingReplaced(const QString& path)
     for (const QString& n : names) {
         // A share matches names without regard to case, as the open did.
         if (n.compare(name, Qt::CaseInsensitive) == 0) return true;
-        if (n.startsWith(QLatin1String(".neu-")) && isHelperName(n)) temporary << n;
+        if (!n.startsWith(QLatin1String(".neu-")) || !isHelperName(n)) continue;
+        const QString copy = copyOf(n);
+        if (copy.isEmpty() && share < 0) share = onShare(folder);
+        if (copy.isEmpty() ? share == 1 : copy.compare(name, Qt::CaseInsensitive) == 0) temporary << n;
     }
     for (const QString& t : temporary) {
         struct stat st { };
@@ -564,7 +666,7 @@ bool beingReplaced(const QString& path)
         if (looked) continue;
         // One a PC that went down left is no new copy; the next that meets it removes it.
         if (!isStale(helper, st)) return true;
-        removeShared(helper);
+        removeOwnHelper(folder, helper, st.st_dev);
     }
     return false;
 }
@@ -574,19 +676,18 @@ bool beingReplaced(const QString& path)
 // folder's stamp it shows lags up to a second behind.
 constexpr qint64 kRenamedMs = 3000;
 
-// Whether the folder of `path` was written a moment ago, on the share's clock: where a new copy has just been
-// renamed into it. Where the share's time cannot be read (no right to make the probe), the PC's clock stands in:
-// one that runs away from the share's only ever says "no", as before.
-bool folderJustWritten(const QString& path)
+// Whether the folder `folder`, seen as `st`, was written a moment ago, on the share's clock: where a new copy has
+// just been renamed into it. This program's own looks at the clock there are no writes. A stamp ahead of the
+// share's time was not made by a write on it (a folder copied with its stamps, a hand setting them). Where the
+// share's time cannot be read (no right to make the probe), the PC's clock stands in: one that runs away from the
+// share's only ever says "no", as before.
+bool folderJustWritten(const QString& folder, const struct stat& st)
 {
-    const QString folder = folderOf(path);
-    struct stat st { };
-    // Looked at before the share's time: a probe of it is made in this folder and would stamp it.
-    if (lookAt(folder, st) != 0) return false;
     qint64 now = 0;
-    if (shareNow(folder, st.st_dev, now) != 0) now = QDateTime::currentMSecsSinceEpoch() * 1000000;
-    const qint64 age = (now - nsOf(st.st_mtim)) / 1000000;
-    return age > -kRenamedMs && age < kRenamedMs;
+    const bool shareTime = shareNow(folder, st.st_dev, now) == 0;
+    if (!shareTime) now = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    const qint64 age = now - writtenNs(folder, st);
+    return age < kRenamedMs * 1000000 && age > (shareTime ? -kStampGrainNs : -kRenamedMs * 1000000);
 }
 
 // Whether a file that an open found missing may be on its way into place all the same: beingReplaced, or on a
@@ -594,7 +695,13 @@ bool folderJustWritten(const QString& path)
 // another PC renames a new copy over it. On a local disk "no such file" is the truth.
 bool mayBeOnItsWay(const QString& path)
 {
-    return beingReplaced(path) || (onShare(path) && folderJustWritten(path));
+    const bool share = onShare(path);
+    // The folder's stamp is taken before the look for a new copy, which may remove one left behind there: that is
+    // no write of another PC.
+    const QString folder = folderOf(path);
+    struct stat st { };
+    const bool looked = share && lookAt(folder, st) == 0;
+    return beingReplaced(path, share ? 1 : 0) || (looked && folderJustWritten(folder, st));
 }
 
 // The size of the open file `fd` as the share has it now, past what the mount keeps: 0 or the errno.
@@ -672,6 +779,11 @@ bool missingOnlyForNow(const QString& name)
 int probeShareTime(const QString& folder, qint64& nowNs)
 {
     const QString probe = folder + QStringLiteral("/.uhr-") + QUuid::createUuid().toString(QUuid::Id128);
+    // The folder's stamp before the probe, so that the probe's own stamp is never taken for a write of it.
+    struct stat folderBefore { };
+    const bool looked = lookAt(folder, folderBefore) == 0;
+    QElapsedTimer took;
+    took.start();
     int err = makeDir(probe);
     if (err) return err;
     struct stat st { };
@@ -679,7 +791,18 @@ int probeShareTime(const QString& folder, qint64& nowNs)
     nowNs = nsOf(st.st_mtim);
     // A probe that stays would show up in the folder: where it cannot be removed, the reading counts as failed.
     const int removed = removeShared(probe);
-    return err ? err : removed == ENOENT ? 0 : removed;
+    err = err ? err : removed == ENOENT ? 0 : removed;
+    if (err == 0 && looked) {
+        // Where the share's clock runs at the PC's pace, the probe was gone by this time on it.
+        rememberOwnStep(folder, folderBefore, nowNs, nowNs + took.nsecsElapsed());
+    }
+    return err;
+}
+
+void forgetShareTimeForTests()
+{
+    const QMutexLocker lock(&shareClocks().mutex);
+    shareClocks().readings.clear();
 }
 
 bool isHelperName(const QString& name)
@@ -929,8 +1052,9 @@ int WholeFile::open()
         if (!target.isEmpty()) m_path = target;
         m_hasOld = ::stat(native(m_path).constData(), &m_old) == 0;
     }
-    m_temp = folderOf(m_path) + QStringLiteral("/.neu-") + QUuid::createUuid().toString(QUuid::Id128)
-        + QStringLiteral(".tmp");
+    // Named after the file, so that a reader that finds the file missing waits only for a new copy of it.
+    m_temp = folderOf(m_path) + QStringLiteral("/.neu-") + QUuid::createUuid().toString(QUuid::Id128) + u'-'
+        + nameOf(m_path) + QStringLiteral(".tmp");
     m_fd = ::open(native(m_temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (m_fd >= 0) return 0;
     m_temp.clear();

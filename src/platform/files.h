@@ -45,11 +45,11 @@ bool setCurrentDir(const QString& name);
 // Flushes a file being written; false when any byte did not reach the disk (or a test failure is set).
 bool flushAll(QFileDevice& f);
 
-// A whole-file rewrite: the new content is written whole into a temporary file beside the old one (".neu-<id>.tmp",
-// which the next PC removes once it is stale), which then takes the old one's place and rights. A failure before
-// that leaves the old file whole; a share that removed the old file and then failed to rename the new one gets the
-// content written under the name anew; where that fails too, the temporary file, then the only copy, is not removed
-// by this step.
+// A whole-file rewrite: the new content is written whole into a temporary file beside the old one
+// (".neu-<id>-<name>.tmp", which the next PC removes once it is stale), which then takes the old one's place and
+// rights. A failure before that leaves the old file whole; a share that removed the old file and then failed to
+// rename the new one gets the content written under the name anew; where that fails too, the temporary file, then
+// the only copy, is not removed by this step.
 class WholeFile {
 public:
     explicit WholeFile(const QString& path); // already resolved
@@ -87,7 +87,7 @@ int writeNewFile(const QString& path, const QByteArray& bytes);
 // size it keeps for a second. The whole content of the file `name` (matched as resolve does): one open, one look at
 // the size the share has now and the read, on the common path; 0, or the errno of the failure (ENOENT where there is
 // no such file, EISDIR where it is a folder). Passing answers are waited out for up to kInUseMs: "no such file" only
-// while its folder still lists the name or a fresh temporary file of a new copy beside it, or, on a share, while
+// while its folder still lists the name or a fresh temporary file of a new copy of it beside it, or, on a share, while
 // its folder was written a moment ago (a new copy renamed over the file is missing from the open and the listing
 // alike for a moment); a read that ends short or empty only while the share's size says there is more. So a file
 // that is missing or empty is said so after one more look, never after a wait, unless its folder on a share is being
@@ -131,9 +131,13 @@ qsizetype refusedCharacterAt(const QString& name);
 // answer is its refusal. A name that is there was taken (on a local disk, or the mount point of a share).
 QString refusedName(const QString& path);
 
+// How long a wait lasts before a person notices it, and the program shows that it waits.
+constexpr int kNoticedMs = 150;
+
 // Pauses between the tries of a step that waits out a share's passing answers, up to kInUseMs. A step on a name the
 // file system refuses (refusedName) is not waited for: the answer is said at once, as for any folder or file that
-// cannot be made.
+// cannot be made. A wait that lasts past kNoticedMs on the program's own thread shows the wait cursor until the step
+// ends, and keeps the windows painted while it pauses; input and window timers are handled after it.
 class Settling {
 public:
     // `name`: the path the step makes, looks at or removes.
@@ -142,6 +146,9 @@ public:
     {
         m_waited.start();
     }
+    ~Settling();
+    Settling(const Settling&) = delete;
+    Settling& operator=(const Settling&) = delete;
     // Whether the step's name is one the file system refuses; asked of the disk once, where a step has failed.
     bool refuses();
     // Pauses and says true, or says false once the time is up or where the name is refused.
@@ -152,6 +159,7 @@ private:
     int m_refuses = -1; // not asked yet
     QElapsedTimer m_waited;
     int m_pause = 5;
+    bool m_showing = false;
 };
 
 // Removes the file or empty folder `path` (already resolved), waiting out for up to kInUseMs the answers of a share
@@ -192,7 +200,7 @@ bool writeAll(int fd, const QByteArray& bytes);
 // ---- What a PC that went down left ----
 // Whether `name` is one of the program's helper files or folders that the next PC removes once it is stale: a
 // claim ".<name>.neu" and its breaker ".<name>.neu~<stamp>", a probe of the share's clock ".uhr-<id>", a class
-// list's temporary file ".neu-<id>.tmp".
+// list's temporary file ".neu-<id>-<name>.tmp" (".neu-<id>.tmp" from an earlier version).
 bool isHelperName(const QString& name);
 // Removes `path` where it is such a helper older than kStaleMs (with what a claim holds); a fresh one is left
 // alone. True where it is gone now. A claim's file under its name is left to the caller.
@@ -202,8 +210,10 @@ bool removeIfStaleHelper(const QString& path);
 // one.
 void removeStaleHelpers(const QString& folder);
 // The share's own time (ns since 1970), read from the time stamp of a probe folder made in `folder` and removed at
-// once. 0 or the errno of the failure.
+// once. 0 or the errno of the failure. The probe stamps the folder; that stamp is never taken for a write of it.
 int probeShareTime(const QString& folder, qint64& nowNs);
+// Tests: the readings of the shares' clocks are forgotten, as in a program started just now.
+void forgetShareTimeForTests();
 
 // ---- Single steps, one round trip each: 0 or the errno ----
 int makeDir(const QString& path);

@@ -184,14 +184,18 @@ klassenliste::Speicherergebnis namenAendern(const QString& datpfad, const QStrin
             int zeile = -1;
             for (int i = 0, schueler = 0; i < zeilen.size() && zeile < 0; ++i)
                 if (klassenliste::istSchueler(zeilen.at(i)) && ++schueler == nummer) zeile = i;
-            if (zeile < 0 || zeilen.at(zeile) != gelesen) return klassenliste::Speicherung::anderswoGeaendert;
+            // A choice may have written his folder's number into his line since the window read it: he is the same
+            // child, and the name goes after that number.
+            if (zeile < 0 || !klassenliste::derselbe(zeilen.at(zeile), gelesen))
+                return klassenliste::Speicherung::anderswoGeaendert;
+            const QString stand = zeilen.at(zeile);
             // The folders his line could name, before or after, are read again under the lock: a window left open
             // may have seen his folder before his first protocol came, or before another PC noted a name in it.
-            const QString neueZeile = klassenliste::praefix(gelesen) + name;
+            const QString neueZeile = klassenliste::praefix(stand) + name;
             gesehen.auffrischen(datpfad, liste);
             const klassenliste::Ordnerlage ordner
                 = gesehen.lage(datpfad, liste, klassenliste::schuelerzeilen(zeilen)).ohne([&](const QString& o) {
-                      return klassenliste::kannNennen(gelesen, o) || klassenliste::kannNennen(neueZeile, o);
+                      return klassenliste::kannNennen(stand, o) || klassenliste::kannNennen(neueZeile, o);
                   });
             const klassenliste::Namenskorrektur k = klassenliste::namenKorrigieren(zeilen, zeile, nummer, name, ordner);
             if (!k.vermerken.isEmpty()) vermerk = { ordner.pfad(k.vermerken), name };

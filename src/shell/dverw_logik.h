@@ -58,7 +58,8 @@ klassenliste::Speicherergebnis listeAnlegen(const QString& datpfad, const QStrin
 klassenliste::Speicherergebnis namenHinzufuegen(
     const QString& datpfad, const QString& liste, const QString& name, klassenliste::Ordnerblick* blick = nullptr);
 // Puts `name` in the line of the `nummer`-th pupil (1-based, blank lines not counted) only where the file still
-// holds `gelesen` there, after what stands before the name in that line (its number as typed, or none), so that the
+// holds `gelesen` there, or that line with the number a choice wrote in front of the same name since (the same child,
+// klassenliste::derselbe), after what stands before the name in that line (its number, or none), so that the
 // pupil keeps his folder where its letters stay. Where the line would then name another pupil's folder, or a
 // folder on disk whose protocols bear another name (a child removed by hand leaves his behind), it is written
 // "NN name" with a new number, as a new pupil's is. Keeps every other line as namenHinzufuegen() does and

@@ -432,33 +432,51 @@ QString praefix(const QString& zeile)
     return zeile.left(teilen(zeile).name);
 }
 
+QString mitNummer(const QString& zeile, int nummer)
+{
+    const Teile t = teilen(zeile);
+    const QString ziffern = QStringLiteral("%1").arg(nummer, 2, 10, QLatin1Char('0'));
+    if (t.nummer.isEmpty()) return zeile.left(t.name) + ziffern + u' ' + zeile.mid(t.name);
+    int anfang = 0;
+    while (leer(zeile.at(anfang)))
+        ++anfang;
+    return zeile.left(anfang) + ziffern + zeile.mid(anfang + t.nummer.size());
+}
+
 QString schuelercode(const QString& schuelerzeile, int position)
 {
     return zeile(bekanntAls(schuelerzeile, position), name(schuelerzeile)).left(35);
 }
 
-int schreiben(const QString& pfad, const QStringList& zeilen, bool neu, QString& fehler)
+int schreiben(const QString& pfad, const QStringList& zeilen, bool neu, QString& fehler, const QByteArray* bisher)
 {
     fehler.clear();
+    // A list a teacher's editor saved is kept as it saved it: written anew in the program's way, its lines in another
+    // encoding would read as other names in her editor, and saved there as other children.
+    const std::optional<QByteArray> wieBisher = bisher ? mitZeilen(*bisher, zeilen) : std::nullopt;
     QByteArray inhalt;
-    for (const QString& zeile : zeilen) {
-        // A name an editor saved in UTF-8 that Windows-1252 has no letter for would come back as "?", and one whose
-        // bytes read as UTF-8 as another name: either would change the pupil's name, and his folder with it. Such a
-        // line is kept in UTF-8; every other line is written as every PC has always read it.
-        inhalt += cp1252::encodeLine(zeile) + "\r\n";
-    }
-    // Each line reads back as itself, yet the file may not: the bytes of a first line can begin as a byte-order
-    // mark does ("þÿ" after a UTF-8 mark that was read over), and the whole file would then read as UTF-16.
-    const cp1252::Lines zurueck = cp1252::decodeLines(inhalt);
-    if (!zurueck.text || zurueck.lines != zeilen) {
-        int i = 0;
-        while (i < zeilen.size() && i < zurueck.lines.size() && zurueck.lines.at(i) == zeilen.at(i))
-            ++i;
-        fehler = QStringLiteral("die Datei „%1“ würde danach als andere Zeilen gelesen, zuerst die Zeile „%2“; sie "
-                                "bleibt deshalb, wie sie ist. Bitte berichtigen Sie diese Zeile mit einem Texteditor: "
-                                "an ihrem Anfang stehen nur ihre Nummer und der Name.")
-                     .arg(pfad, zeilen.value(i));
-        return IoDiskWrite;
+    if (wieBisher) {
+        inhalt = *wieBisher;
+    } else {
+        for (const QString& zeile : zeilen) {
+            // A name an editor saved in UTF-8 that Windows-1252 has no letter for would come back as "?", and one
+            // whose bytes read as UTF-8 as another name: either would change the pupil's name, and his folder with it.
+            // Such a line is kept in UTF-8; every other line is written as every PC has always read it.
+            inhalt += cp1252::encodeLine(zeile) + "\r\n";
+        }
+        // Each line reads back as itself, yet the file may not: the bytes of a first line can begin as a byte-order
+        // mark does ("þÿ" after a UTF-8 mark that was read over), and the whole file would then read as UTF-16.
+        const cp1252::Lines zurueck = cp1252::decodeLines(inhalt);
+        if (!zurueck.text || zurueck.lines != zeilen) {
+            int i = 0;
+            while (i < zeilen.size() && i < zurueck.lines.size() && zurueck.lines.at(i) == zeilen.at(i))
+                ++i;
+            fehler = QStringLiteral("die Datei „%1“ würde danach als andere Zeilen gelesen, zuerst die Zeile „%2“; sie "
+                                    "bleibt deshalb, wie sie ist. Bitte berichtigen Sie diese Zeile mit einem "
+                                    "Texteditor: an ihrem Anfang stehen nur ihre Nummer und der Name.")
+                         .arg(pfad, zeilen.value(i));
+            return IoDiskWrite;
+        }
     }
     // A list that is replaced is written whole beside it first, so that a failed write leaves the old one whole.
     const int err = neu ? files::writeNewFile(pfad, inhalt) : files::replaceWhole(pfad, inhalt);
@@ -468,10 +486,35 @@ int schreiben(const QString& pfad, const QStringList& zeilen, bool neu, QString&
     return code;
 }
 
+namespace {
+
+// How a line of a list's file is written: the 8-bit encodings are decided line by line, UTF-16 for the whole file.
+enum class Kodierung { cp1252, utf8, utf16le, utf16be };
+
+QByteArray kodiert(const QString& text, Kodierung art)
+{
+    if (art == Kodierung::cp1252) return cp1252::encode(text);
+    if (art == Kodierung::utf8) return text.toUtf8();
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char hoch = char(c.unicode() >> 8);
+        const char tief = char(c.unicode() & 0xff);
+        bytes.append(art == Kodierung::utf16le ? tief : hoch).append(art == Kodierung::utf16le ? hoch : tief);
+    }
+    return bytes;
+}
+
+bool ascii(const QByteArray& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+} // namespace
+
 std::optional<QByteArray> mitZeilen(const QByteArray& bytes, const QStringList& zeilen)
 {
     const cp1252::Lines alt = cp1252::decodeLines(bytes);
-    if (!alt.text || alt.lines.size() != zeilen.size()) return std::nullopt;
+    if (!alt.text || zeilen.size() < alt.lines.size()) return std::nullopt;
     // The file is taken apart as decodeLines() reads it, in its own units: bytes, or UTF-16 in the mark's byte order.
     const bool utf16 = bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff");
     const bool le = bytes.startsWith("\xff\xfe");
@@ -486,61 +529,124 @@ std::optional<QByteArray> mitZeilen(const QByteArray& bytes, const QStringList& 
         return le ? char16_t(zweites << 8 | erstes) : char16_t(erstes << 8 | zweites);
     };
     const auto einheit = [&](int i) { return einheitIn(bytes, start, i); };
-    // A changed line: what it shares at its end with the line as it was keeps its bytes; what stands before it (the
-    // number and the blanks before the name) is written anew in the line's own encoding.
-    const auto geaendert
-        = [&](const QByteArray& inhalt, const QString& vorher, const QString& nachher) -> std::optional<QByteArray> {
-        qsizetype gleich = 0;
-        while (gleich < vorher.size() && gleich < nachher.size()
-            && vorher.at(vorher.size() - 1 - gleich) == nachher.at(nachher.size() - 1 - gleich))
-            ++gleich;
-        const QString alterKopf = vorher.left(vorher.size() - gleich);
-        const QString neuerKopf = nachher.left(nachher.size() - gleich);
-        // Only digits, blanks and tabs are ever replaced: each is one unit in every encoding a list may have.
-        for (int i = 0; i < alterKopf.size(); ++i)
-            if (alterKopf.at(i).unicode() >= 0x80 || (i + 1) * breite > inhalt.size()
-                || einheitIn(inhalt, 0, i) != alterKopf.at(i).unicode())
-                return std::nullopt;
-        QByteArray kopf;
-        if (utf16) {
-            for (const QChar c : neuerKopf) {
-                const char hoch = char(c.unicode() >> 8);
-                const char tief = char(c.unicode() & 0xff);
-                kopf.append(le ? tief : hoch).append(le ? hoch : tief);
-            }
-        } else if (cp1252::decode(inhalt) != vorher) {
-            kopf = neuerKopf.toUtf8(); // the line was read as UTF-8
-        } else {
-            if (!cp1252::canEncode(neuerKopf)) return std::nullopt;
-            kopf = cp1252::encode(neuerKopf);
-        }
-        return kopf + inhalt.mid(alterKopf.size() * breite);
+    struct Zeile {
+        QByteArray inhalt;
+        QByteArray ende; // empty for a last line without one
     };
-    QByteArray neu = bytes.left(start);
-    int zeile = 0;
-    for (int pos = 0; pos < einheiten; ++zeile) {
+    QVector<Zeile> teile;
+    for (int pos = 0; pos < einheiten;) {
         int ende = pos;
         while (ende < einheiten && einheit(ende) != u'\n' && einheit(ende) != u'\r')
             ++ende;
         int weiter = ende;
         if (weiter < einheiten && einheit(weiter) == u'\r') ++weiter;
         if (weiter < einheiten && einheit(weiter) == u'\n') ++weiter;
-        const QByteArray inhalt = bytes.mid(start + pos * breite, (ende - pos) * breite);
-        if (zeile < zeilen.size() && zeilen.at(zeile) != alt.lines.at(zeile)) {
-            const std::optional<QByteArray> anders = geaendert(inhalt, alt.lines.at(zeile), zeilen.at(zeile));
-            if (!anders) return std::nullopt;
-            neu += *anders;
-        } else {
-            neu += inhalt;
-        }
-        neu += bytes.mid(start + ende * breite, (weiter - ende) * breite);
+        teile.append({ bytes.mid(start + pos * breite, (ende - pos) * breite),
+            bytes.mid(start + ende * breite, (weiter - ende) * breite) });
         pos = weiter;
     }
-    neu += bytes.mid(start + einheiten * breite);
-    // The number written before a line's bytes could make them read otherwise (or begin the file as a mark would).
-    const cp1252::Lines zurueck = cp1252::decodeLines(neu);
+    const int n = int(teile.size());
+    if (n != alt.lines.size()) return std::nullopt;
+
+    // A line is read as UTF-8 where its bytes read otherwise than as Windows-1252.
+    const auto alsUtf8 = [&](int i) { return cp1252::decode(teile.at(i).inhalt) != alt.lines.at(i); };
+    // What a line the file has no bytes for is written in. A file whose lines are UTF-8 is one an editor saved so,
+    // and reads whole only so; one of lines in both encodings is one the program wrote into beside an editor's line,
+    // and gets its lines as the program has always written them. Lines of ASCII alone are of either encoding: ends
+    // of LF alone are an editor's here, which saves UTF-8, while the program ends every line with CR LF.
+    Kodierung eigene = le ? Kodierung::utf16le : Kodierung::utf16be;
+    if (!utf16) {
+        bool utf8 = false;
+        bool windows = false;
+        bool nurLf = true;
+        for (int i = 0; i < n; ++i) {
+            nurLf = nurLf && teile.at(i).ende != "\r\n";
+            if (ascii(teile.at(i).inhalt)) continue;
+            if (alsUtf8(i))
+                utf8 = true;
+            else
+                windows = true;
+        }
+        const bool editor = utf8 ? !windows : !windows && nurLf && n > 0 && !teile.first().ende.isEmpty();
+        eigene = start > 0 || editor ? Kodierung::utf8 : Kodierung::cp1252;
+    }
+    // An ASCII line is of every 8-bit encoding: what is written into it goes in the file's.
+    const auto kodierungVon = [&](int i) {
+        if (utf16 || ascii(teile.at(i).inhalt)) return eigene;
+        return alsUtf8(i) ? Kodierung::utf8 : Kodierung::cp1252;
+    };
+    const auto ganz = [](const QString& text, Kodierung art) {
+        return art == Kodierung::cp1252 ? cp1252::encodeLine(text) : kodiert(text, art);
+    };
+    // A changed line: what it shares at its end with the line as it was keeps its bytes; what stands before it (the
+    // number and the blanks before the name) is written anew in the line's own encoding.
+    const auto geaendert = [&](const QByteArray& inhalt, const QString& vorher, const QString& nachher,
+                               Kodierung art) -> std::optional<QByteArray> {
+        qsizetype gleich = 0;
+        while (gleich < vorher.size() && gleich < nachher.size()
+            && vorher.at(vorher.size() - 1 - gleich) == nachher.at(nachher.size() - 1 - gleich))
+            ++gleich;
+        const QString alterKopf = vorher.left(vorher.size() - gleich);
+        const QString neuerKopf = nachher.left(nachher.size() - gleich);
+        // Only what is one unit in every encoding a list may have is replaced.
+        for (int i = 0; i < alterKopf.size(); ++i)
+            if (alterKopf.at(i).unicode() >= 0x80 || (i + 1) * breite > inhalt.size()
+                || einheitIn(inhalt, 0, i) != alterKopf.at(i).unicode())
+                return std::nullopt;
+        if (art == Kodierung::cp1252 && !cp1252::canEncode(neuerKopf)) return std::nullopt;
+        const QByteArray neu = kodiert(neuerKopf, art) + inhalt.mid(alterKopf.size() * breite);
+        // The new head's bytes could make the line's bytes read as another text.
+        if (!utf16 && cp1252::decodeLine(neu) != nachher) return std::nullopt;
+        return neu;
+    };
+
+    // Which line of the file each of `zeilen` is: those that stand as they were, or with a number before the same
+    // name, from the start, and then from the end; the rest of the file's lines were changed where they stand, and
+    // the lines after them inserted (a new pupil after the last one, before blank lines a teacher left at the end).
+    const auto dieselbe
+        = [&](int i, int j) { return zeilen.at(j) == alt.lines.at(i) || name(zeilen.at(j)) == name(alt.lines.at(i)); };
+    const int m = int(zeilen.size());
+    int vorn = 0;
+    while (vorn < n && dieselbe(vorn, vorn))
+        ++vorn;
+    int hinten = 0;
+    while (hinten < n - vorn && dieselbe(n - 1 - hinten, m - 1 - hinten))
+        ++hinten;
+    const int eingefuegt = n - hinten; // the first inserted line
+    // The file's line end: that of the last line that has one, or the program's.
+    QByteArray ueblich = kodiert(QStringLiteral("\r\n"), eigene);
+    for (const Zeile& z : teile)
+        if (!z.ende.isEmpty()) ueblich = z.ende;
+
+    QVector<Zeile> neu;
+    for (int j = 0; j < m; ++j) {
+        const int i = j < eingefuegt ? j : j < m - hinten ? -1 : j - (m - n);
+        if (i < 0) {
+            const bool davor = eingefuegt > 0 && !teile.at(eingefuegt - 1).ende.isEmpty();
+            neu.append({ ganz(zeilen.at(j), eigene), davor ? teile.at(eingefuegt - 1).ende : ueblich });
+        } else if (zeilen.at(j) == alt.lines.at(i)) {
+            neu.append(teile.at(i));
+        } else {
+            const Kodierung art = kodierungVon(i);
+            const std::optional<QByteArray> kopf = geaendert(teile.at(i).inhalt, alt.lines.at(i), zeilen.at(j), art);
+            neu.append({ kopf ? *kopf : ganz(zeilen.at(j), art), teile.at(i).ende });
+        }
+    }
+    // The file keeps its last line without an end: where lines now follow the one that had none, it gets the file's
+    // end, and the new last line has none.
+    for (int j = 0; j + 1 < neu.size(); ++j)
+        if (neu.at(j).ende.isEmpty()) {
+            neu[j].ende = ueblich;
+            neu.last().ende.clear();
+        }
+    QByteArray ergebnis = bytes.left(start);
+    for (const Zeile& z : neu)
+        ergebnis += z.inhalt + z.ende;
+    ergebnis += bytes.mid(start + einheiten * breite);
+    // The bytes written before a line's own could make them read otherwise (or begin the file as a mark would).
+    const cp1252::Lines zurueck = cp1252::decodeLines(ergebnis);
     if (!zurueck.text || zurueck.lines != zeilen) return std::nullopt;
-    return neu;
+    return ergebnis;
 }
 
 QSet<QString> vorhandeneOrdner(const QString& datpfad, const QString& liste)
@@ -602,12 +708,14 @@ bool ohneNummer(const QString& zeile)
     return n < 1 || n > kMaxNummer;
 }
 
-// Whether the list's line `jetzt` is the pupil of the line `gezeigt` shown before: the same, or the same name where it
-// had no number and the program has written his folder's number into it since.
+} // namespace
+
 bool derselbe(const QString& jetzt, const QString& gezeigt)
 {
     return jetzt == gezeigt || (ohneNummer(gezeigt) && !ohneNummer(jetzt) && name(jetzt) == name(gezeigt));
 }
+
+namespace {
 
 // How many pupils of his name stand before the pupil `index` of `schueler`: lines of one name without a number are
 // told apart by it alone.
@@ -756,8 +864,9 @@ Speicherergebnis aendern(const QString& datpfad, const QString& liste,
                 ergebnis.art = Speicherung::geloescht;
                 return false;
             }
+            QByteArray bytes;
             try {
-                zeilen = alleZeilen(datpfad, liste);
+                zeilen = zeilenUndBytes(datpfad, liste, bytes);
             } catch (const Beschaedigt& e) {
                 ergebnis.art = Speicherung::beschaedigt;
                 ergebnis.fehler = e.message();
@@ -781,7 +890,7 @@ Speicherergebnis aendern(const QString& datpfad, const QString& liste,
                 ergebnis.art = Speicherung::fehler;
                 return false;
             }
-            if (schreiben(datei, zeilen, false, ergebnis.fehler) == IoOk) return true;
+            if (schreiben(datei, zeilen, false, ergebnis.fehler, &bytes) == IoOk) return true;
             if (vermerkt) zuruecknehmen(*vermerk, alt);
             ergebnis.art = Speicherung::fehler;
             return false;

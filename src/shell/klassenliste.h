@@ -171,6 +171,10 @@ QString name(const QString& zeile);
 // What stands before the name in a line, as it was typed (" 03  " of " 03  Clara", "" of "Anna"): a name changed
 // is written after it, so that the line keeps the number and the folder it has.
 QString praefix(const QString& zeile);
+// The line written with the number `nummer` as the program writes a pupil's number into a line a teacher typed: the
+// digits it begins with replaced, or "NN " put before its name; the blanks and tabs before and after them stay as
+// typed ("  Anna" with 3 gives "  03 Anna", "\t7\tAnna" gives "\t03\tAnna").
+QString mitNummer(const QString& zeile, int nummer);
 // The pupil of `schuelerzeile` as a protocol names him: the number he is known by with two digits (his place in the
 // choice, `position` from 1, where his line has no number of two digits), a blank and his name, at most 35
 // characters.
@@ -178,18 +182,26 @@ QString schuelercode(const QString& schuelerzeile, int position);
 
 // Writes a class-list file whole with `zeilen`, CR LF: each line in Windows-1252 as every PC sharing the data folder
 // reads it, and a line Windows-1252 cannot hold ("Elif Yılmaz" typed in an editor) or whose bytes would read back as
-// another text in UTF-8, as an editor wrote it, so that no pupil's name is changed. `neu`: the file must not exist yet,
-// and is made under its name; otherwise it is written beside its place and renamed over the old one, which stays whole
-// when the write fails. A file that was not written whole is removed again. Only bytes that read back as `zeilen`
-// are written: a file whose first bytes would read as a byte-order mark writes nothing, and `fehler` names the line and
-// the file, since a line read back otherwise would move its pupil to another folder. Returns 0 or the I/O code of the
-// failure (IoFileExists: a new list's name is taken); `fehler` says why.
-int schreiben(const QString& pfad, const QStringList& zeilen, bool neu, QString& fehler);
+// another text in UTF-8, as an editor wrote it, so that no pupil's name is changed. `bisher`, where given, is the file
+// as it was read: it is then kept as the teacher's editor saved it, mitZeilen(), and written as above only where that
+// cannot be. `neu`: the file must not exist yet, and is made under its name; otherwise it is written beside its place
+// and renamed over the old one, which stays whole when the write fails. A file that was not written whole is removed
+// again. Only bytes that read back as `zeilen` are written: a file whose first bytes would read as a byte-order mark
+// writes nothing, and `fehler` names the line and the file, since a line read back otherwise would move its pupil to
+// another folder. Returns 0 or the I/O code of the failure (IoFileExists: a new list's name is taken); `fehler` says
+// why.
+int schreiben(
+    const QString& pfad, const QStringList& zeilen, bool neu, QString& fehler, const QByteArray* bisher = nullptr);
 // The bytes of a list's file `bytes` with its lines (as zeilenAus() reads them) changed to `zeilen`, as a choice
-// writes a number into a line: a changed line keeps its encoding and its line end, the number written before its own
-// bytes, and every other byte stays as the teacher's editor saved it (a byte-order mark, UTF-16 in its byte order,
-// each line's encoding, the line ends, a last line without one). Nothing where `zeilen` is not as many lines, or a
-// change could not be written so that the file reads back as `zeilen`.
+// writes a number into a line or the administration saves a name: every line that stays keeps its bytes and its line
+// end, and so do a byte-order mark, UTF-16 in its byte order and a last line without one. A changed line keeps its
+// encoding and its line end, a number written before its own bytes where it can be; a line inserted (where `zeilen`
+// holds more lines: after the lines that stand as they were, or with a number before the same name, from the start,
+// and before those from the end) is written in the file's encoding (UTF-16 in its byte order; UTF-8 where the file
+// has its mark, its lines are UTF-8 and none is only Windows-1252, or its lines are ASCII and end in LF alone, as an
+// editor here saves them; else as schreiben() writes a line) with the line
+// end of the line before it; a new last line after one without an end has none, and that one gets the file's. Nothing
+// where `zeilen` has fewer lines, or the bytes would not read back as `zeilen`.
 std::optional<QByteArray> mitZeilen(const QByteArray& bytes, const QStringList& zeilen);
 
 // ---- The pupils' folders ----
@@ -232,6 +244,10 @@ enum class Ordnerwahl {
 // the code the pupil is known by in his protocols (Schuelerordner::code).
 Ordnerwahl ordnerWaehlen(const QString& datpfad, const QString& liste, const QStringList& gezeigt, int nummer,
     QString& ordner, QString& fehler, QString* code = nullptr, Ordnerblick* blick = nullptr);
+
+// Whether the list's line `jetzt` is the pupil of the line `gezeigt` shown before: the same, or the same name where it
+// had no number and a choice has written his folder's number into it since.
+bool derselbe(const QString& jetzt, const QString& gezeigt);
 
 // ---- Saving into a list ----
 
@@ -279,8 +295,8 @@ Speicherergebnis anlegen(const QString& datpfad, const QString& liste, const QSt
 // Under the list's lock: reads every line of the list as the file holds it now (another PC sharing the data folder
 // may have saved or deleted it meanwhile; a file that holds no text is beschaedigt and never rewritten), lets
 // `aendern` change its lines and set the number of the line it wrote, and writes them back where it says
-// gespeichert; then, with the lock given back, makes sure the pupils' folders exist, reading nothing `blick` (where
-// given) found before.
+// gespeichert, keeping the file as the teacher's editor saved it (schreiben() with its bytes); then, with the lock
+// given back, makes sure the pupils' folders exist, reading nothing `blick` (where given) found before.
 //
 // `vermerk`, where `aenderung` sets its folder: the name a pupil's folder bears from now on (kNamensdatei), written
 // under the lock before the list, and put back as it was where the list cannot be written.

@@ -999,7 +999,7 @@ QStringList eigeneOrdner(const QStringList& zeilen, const Ordnerlage& lage, cons
         const int nr = ordner.at(j).nummer;
         // Two lines that cannot meet may each be given a fresh number alike: only the first is written with it.
         if (nr > 0 && !geschrieben.contains(nr)) {
-            nummeriert[i] = zeile(nr, name(nummeriert.at(i)));
+            nummeriert[i] = mitNummer(nummeriert.at(i), nr);
             geschrieben.insert(nr);
         }
         ++j;

@@ -266,7 +266,8 @@ QVector<int> zusammen(const QStringList& schueler, int index, const Ordnerlage& 
 QStringList ordnernamen(const QStringList& schueler, const Ordnerlage& lage = {});
 QStringList schuelercodes(const QStringList& schueler, const Ordnerlage& lage = {});
 // `zeilen` (blank lines included) with the line of every pupil to be written with a number (Schuelerordner::nummer)
-// written as "NN name": from then on his line names his folder by itself, whatever lines come before it or go. Each
+// written with it (mitNummer(): what stands before the name kept, but for the digits): from then on his line names
+// his folder by itself, whatever lines come before it or go. Each
 // number is written once: a number another line has is not written again.
 // `umfang`: the pupils to be looked at, as for ordnerWahl(); a choice writes the number of the pupil chosen and of the
 // lines his could meet.

@@ -46,8 +46,8 @@ protected:
 
 TEST_F(SchuelerordnerTest, TheAdministrationTheAidsAndTheAnalysesFileEachPupilInOneFolder)
 {
-    // The administration adds a name: the list is saved back as the program writes lists, and every pupil has
-    // a folder.
+    // The administration adds a name: the list keeps what its editor saved (its mark, each line's bytes), and every
+    // pupil has a folder.
     auto* verwaltung = dynamic_cast<TForm34*>(Form34);
     ASSERT_TRUE(verwaltung);
     zeigen(verwaltung, [&](Form& f) {
@@ -61,7 +61,9 @@ TEST_F(SchuelerordnerTest, TheAdministrationTheAidsAndTheAnalysesFileEachPupilIn
         verwaltung->Button10->Click();
     });
     // "Clara", written without a number, is known by her place as "04 Clara": the new pupil is past her.
-    EXPECT_EQ(readBytes(dataPath("k_liste/KL.TXT")), "01 Anna\r\n02 J\xfcrgen\r\n01 Dup\r\nClara\r\n05 Emil\r\n");
+    EXPECT_EQ(readBytes(dataPath("k_liste/KL.TXT")),
+        "\xef\xbb\xbf"
+        "01 Anna\r\n02 J\xc3\xbcrgen\r\n01 Dup\r\nClara\r\n05 Emil\r\n");
     EXPECT_EQ(ordner(), QStringList({ "01 Anna", "01 Dup", "02 Jürge", "05 Emil", "Clara" }));
 
     // An aid's protocol, saved under the third name of the choice.

@@ -4,11 +4,13 @@
 #include "platform/textfile.h"
 #include "support/fixtures.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <atomic>
 #include <cerrno>
@@ -619,26 +621,31 @@ TEST_F(FilesTest, AReadWhileAnotherPcReplacesTheFileWaitsAndAMissingOrEmptyFileI
 
     // The old file removed, the new copy not yet renamed into place: its temporary file beside it is waited for, by a
     // text file's read too (kl.ina, a word list).
+    const QString kopie = ".neu-0f3c9a0f3c9a0f3c9a0f3c9a0f3c9a0f-FW.INA.tmp";
     auto seit = std::make_shared<QElapsedTimer>();
-    files::setShareAnswerForTests([seit](const char* s, const QString& pfad) {
+    files::setShareAnswerForTests([seit, kopie](const char* s, const QString& pfad) {
         if (qstrcmp(s, "open") == 0 && pfad.endsWith("fw.ina") && seit->elapsed() >= 200)
-            std::rename(QFile::encodeName(pfad.section(u'/', 0, -2) + "/.neu-0f3c9a.tmp").constData(),
+            std::rename(QFile::encodeName(pfad.section(u'/', 0, -2) + u'/' + kopie).constData(),
                 QFile::encodeName(pfad).constData());
         return 0;
     });
-    writeBytes(dataPath(".neu-0f3c9a.tmp"), "neu\r\n");
+    writeBytes(dataPath(kopie), "neu\r\n");
     seit->start();
     EXPECT_EQ(files::readShared(dataPath("fw.ina"), gelesen), 0);
     EXPECT_EQ(gelesen, "neu\r\n");
     QFile::remove(dataPath("fw.ina"));
-    writeBytes(dataPath(".neu-0f3c9a.tmp"), "neu\r\n");
+    writeBytes(dataPath(kopie), "neu\r\n");
     seit->start();
     EXPECT_EQ(TextFile::readAllLines(dataPath("fw.ina")), QStringList({ "neu" }));
 
     // Missing, or empty, is said after one more look; so is no right to read, at the first. A temporary file a PC
-    // that went down left is no new copy on its way.
+    // that went down left is no new copy on its way; nor, on a local disk, is a fresh one of another file's, or one
+    // of an earlier version, which does not say whose it is.
     writeBytes(dataPath(".neu-1d2e.tmp"), "alt\r\n");
     ASSERT_TRUE(stampFromNow(dataPath(".neu-1d2e.tmp"), -60));
+    writeBytes(dataPath(".neu-5b6c7d8e5b6c7d8e5b6c7d8e5b6c7d8e-hw.ina.tmp"), "Hilfe\r\n");
+    writeBytes(dataPath(".neu-0f3c.tmp"), "Hilfe\r\n");
+    EXPECT_FALSE(files::missingOnlyForNow(dataPath("aw.ina")));
     writeBytes(dataPath("leer.txt"), "");
     QElapsedTimer uhr;
     uhr.start();
@@ -652,12 +659,76 @@ TEST_F(FilesTest, AReadWhileAnotherPcReplacesTheFileWaitsAndAMissingOrEmptyFileI
     EXPECT_EQ(files::readShared(dataPath("hw.ina"), gelesen), EACCES);
     EXPECT_EQ(gesagt, 1);
     // On a share too, where the folder was not written since.
+    QFile::remove(dataPath(".neu-0f3c.tmp"));
     ASSERT_TRUE(stampFromNow(dataFolder(), -60));
     files::setShareAnswerForTests([](const char* s, const QString&) { return qstrcmp(s, "share") == 0 ? 1 : 0; });
     EXPECT_EQ(files::readShared(dataPath("aw.ina"), gelesen), ENOENT);
+    EXPECT_FALSE(files::missingOnlyForNow(dataPath("aw.ina")));
     EXPECT_LT(uhr.elapsed(), 1000);
     files::setShareAnswerForTests({});
+    QFile::remove(dataPath(".neu-5b6c7d8e5b6c7d8e5b6c7d8e5b6c7d8e-hw.ina.tmp"));
     EXPECT_EQ(allEntries(dataFolder()), QStringList({ "fw.ina", "hw.ina", "leer.txt" }));
+}
+
+// On a share, a file renamed into place by another PC is missing for a moment while its folder shows that it was
+// written: waited out. A program that has just started looks at the share's clock with a probe in that very folder,
+// which is no write; nor is a stamp ahead of the share's time.
+TEST_F(FilesTest, AFileMissingOnAShareIsWaitedForOnlyWhereItsFolderWasWrittenAMomentAgo)
+{
+    const struct {
+        const char* wie;
+        qint64 gestempelt; // the folder's stamp, in seconds from now
+        bool wartet;
+    } faelle[] = {
+        { "renamed a second ago", -1, true },
+        { "quiet for a minute", -60, false },
+        { "stamped ahead of the share's clock", 2, false },
+        { "stamped a minute ahead", 60, false },
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        files::forgetShareTimeForTests();
+        int oeffnungen = 0;
+        files::setShareAnswerForTests([&](const char* s, const QString& pfad) {
+            if (qstrcmp(s, "share") == 0) return 1;
+            // Renamed into place while the reader waits.
+            if (qstrcmp(s, "open") == 0 && pfad.endsWith("aw.ina") && ++oeffnungen == 3 && f.wartet)
+                writeBytes(pfad, "neu\r\n");
+            return 0;
+        });
+        ASSERT_TRUE(stampFromNow(dataFolder(), f.gestempelt));
+        QByteArray gelesen;
+        EXPECT_EQ(files::readShared(dataPath("aw.ina"), gelesen), f.wartet ? 0 : ENOENT);
+        // As the administration asks of its password file: the second look, with the probe of the first behind it.
+        if (!f.wartet) {
+            EXPECT_FALSE(files::missingOnlyForNow(dataPath("aw.ina")));
+        }
+        EXPECT_EQ(oeffnungen, f.wartet ? 3 : 1);
+        QFile::remove(dataPath("aw.ina"));
+    }
+    files::setShareAnswerForTests({});
+    EXPECT_TRUE(allEntries(dataFolder()).isEmpty()) << allEntries(dataFolder()).join(u' ').toStdString();
+}
+
+// A wait one notices shows the wait cursor while it lasts, and leaves none behind.
+TEST_F(FilesTest, AWaitOneNoticesShowsTheWaitCursor)
+{
+    writeBytes(dataPath("hw.ina"), "Hilfe\r\n");
+    QList<Qt::CursorShape> zeiger;
+    auto seit = std::make_shared<QElapsedTimer>();
+    seit->start();
+    files::setShareAnswerForTests([&, seit](const char* s, const QString& pfad) {
+        if (qstrcmp(s, "open") != 0 || !pfad.endsWith("hw.ina")) return 0;
+        zeiger << (QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor);
+        return seit->elapsed() < 2 * files::kNoticedMs ? EBUSY : 0;
+    });
+    QByteArray gelesen;
+    EXPECT_EQ(files::readShared(dataPath("hw.ina"), gelesen), 0);
+    files::setShareAnswerForTests({});
+    ASSERT_GT(zeiger.size(), 2);
+    EXPECT_EQ(zeiger.first(), Qt::ArrowCursor);
+    EXPECT_EQ(zeiger.last(), Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FilesTest, AFolderAnotherPcMakesAtTheSameMomentCountsAsMade)

@@ -8,10 +8,12 @@
 #include "shell/protokolldatei.h"
 #include "support/fixtures.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <atomic>
 #include <cerrno>
@@ -189,6 +191,9 @@ TEST_F(DverwLogikTest, ASaveTakesInWhatAnotherPcSavedSinceTheListWasRead)
         { "changed there and here", { "01 Anna", "02 Benno", "03 Carl" }, 2,
             klassenliste::Speicherung::anderswoGeaendert, {}, {} },
         { "shortened there", { "01 Anna", "02 Ben" }, 3, klassenliste::Speicherung::anderswoGeaendert, {}, {} },
+        // A choice writes only a number before the name it read.
+        { "another name after a number there", { "Anna", "02 Benno" }, 2, klassenliste::Speicherung::anderswoGeaendert,
+            {}, {}, "Ben" },
         { "grown and changed there, another line here", { "01 Anna", "02 Ben", "03 Carla", "04 Emil" }, 2,
             klassenliste::Speicherung::gespeichert, { "01 Anna", "02 Dora", "03 Carla", "04 Emil" }, "02 Dora" },
         // A list a teacher edited by hand.
@@ -658,6 +663,18 @@ TEST_F(DverwLogikTest, ChildrenOfOneNameAndACorrectedNameKeepTheirFolders)
     liste("3A.TXT", { "Anna Berg", "02 Anna" });
     EXPECT_EQ(speichern("Anna"), "02 Anna");
     EXPECT_EQ(speichern("Anna Berg"), "Anna Ber");
+    // A list numbered by hand whose folders bear the names alone: a newcomer of her name added in the
+    // administration gets a folder of his own, and the Anna of the list keeps hers and her protocols.
+    QDir(dataPath("Klassen")).removeRecursively();
+    liste("3A.TXT", { "Max Neu", "Anna" });
+    EXPECT_EQ(speichern("Max Neu"), "Max Neu");
+    EXPECT_EQ(speichern("Anna"), "Anna");
+    liste("3A.TXT", { "01 Max Neu", "02 Anna" });
+    const klassenliste::Speicherergebnis neu = namenHinzufuegen(dataFolder(), "3A", "Anna");
+    EXPECT_EQ(neu.art, klassenliste::Speicherung::gespeichert) << neu.fehler.toStdString();
+    EXPECT_EQ(speichern("Anna", 1), "Anna");
+    EXPECT_EQ(speichern("Anna", 2), "03 Anna");
+    EXPECT_EQ(speichern("Max Neu"), "Max Neu");
 
     // A name corrected in the administration keeps its folder and protocols, with a title line in the list too, and
     // the choice gives it him afterwards; the other Anna keeps hers.
@@ -722,6 +739,15 @@ TEST_F(DverwLogikTest, ChildrenOfOneNameAndACorrectedNameKeepTheirFolders)
     EXPECT_EQ(e.art, klassenliste::Speicherung::gespeichert) << e.fehler.toStdString();
     EXPECT_EQ(speichern("Anna"), "Anna");
     EXPECT_EQ(klassenliste::lesen(dataFolder(), "3A").at(0), "Anna");
+    // The window read the second Anna before her choice wrote her folder's number: she is corrected after it.
+    QDir(dataPath("Klassen")).removeRecursively();
+    liste("3A.TXT", { "Anna", "Anna" });
+    EXPECT_EQ(speichern("Anna", 2), "02 Anna");
+    e = namenAendern(dataFolder(), "3A", 2, "Anna", "Anna Maria");
+    EXPECT_EQ(e.art, klassenliste::Speicherung::gespeichert) << e.fehler.toStdString();
+    EXPECT_EQ(readBytes(dataPath("k_liste/3A.TXT")), listeBytes({ "Anna", "02 Anna Maria" }));
+    EXPECT_EQ(speichern("Anna Maria"), "02 Anna");
+    EXPECT_EQ(speichern("Anna"), "Anna");
 
     // A list sorted and numbered anew by hand: a name added makes the new pupil's folder and no other.
     QDir(dataPath("Klassen")).removeRecursively();
@@ -894,4 +920,51 @@ TEST_F(DverwLogikTest, TheListsLockIsGivenBackBeforeThePupilsFoldersAreMade)
     EXPECT_LT(schritte.lastIndexOf("3B frei"), schritte.indexOf("3B 01 Cem")) << schritte.join(", ").toStdString();
     EXPECT_GE(schritte.lastIndexOf("3A frei"), 0);
     EXPECT_GE(schritte.lastIndexOf("3B frei"), 0);
+}
+
+// A PC whose clock is wrong judges a missing password file on the share's own time: one renamed into place a second
+// ago is waited for, one gone from a folder no one wrote for a minute opens the administration at once. Run in a
+// process of its own whose clock is 40 s ahead.
+TEST_F(DverwLogikTest, APcWhoseClockIsWrongJudgesAMissingPasswordFileOnTheSharesTime)
+{
+    const qint64 versatz = qEnvironmentVariable("TAVI_UHR_VERSATZ_S").toLongLong();
+    if (versatz == 0) {
+        QProcess pc;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // A sanitizer build wants its runtime first among the libraries; the preloaded clock comes before it here.
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(UHRVERSATZ));
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+        env.insert(QStringLiteral("TAVI_UHR_VERSATZ_S"), QStringLiteral("40"));
+        pc.setProcessEnvironment(env);
+        pc.setProcessChannelMode(QProcess::MergedChannels);
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        pc.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name()) });
+        ASSERT_TRUE(pc.waitForFinished(60000));
+        const QString ausgabe = QString::fromUtf8(pc.readAll());
+        EXPECT_EQ(pc.exitCode(), 0) << ausgabe.toStdString();
+        EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test")) << ausgabe.toStdString();
+        return;
+    }
+    writeBytes(dataPath("uhr"), "");
+    ASSERT_NEAR(
+        QDateTime::currentSecsSinceEpoch() - QFileInfo(dataPath("uhr")).lastModified().toSecsSinceEpoch(), versatz, 5);
+    QFile::remove(dataPath("uhr"));
+    int oeffnungen = 0;
+    files::setShareAnswerForTests([&](const char* schritt, const QString& pfad) {
+        if (qstrcmp(schritt, "share") == 0) return 1;
+        if (qstrcmp(schritt, "open") == 0 && pfad.endsWith("dw.ina") && ++oeffnungen == 3)
+            writeBytes(pfad, "Dateiverwaltung\r\ngeh31m\r\nEnde\r\n");
+        return 0;
+    });
+    // Stamped on the share's (the disk's) time, which this process's clock runs ahead of.
+    ASSERT_TRUE(stampFromNow(dataFolder(), -1 - versatz));
+    QString meldung;
+    EXPECT_EQ(dwinaPasswort(dataFolder(), &meldung), "geh31m") << meldung.toStdString();
+    EXPECT_EQ(oeffnungen, 3);
+    QFile::remove(dataPath("dw.ina"));
+    ASSERT_TRUE(stampFromNow(dataFolder(), -60 - versatz));
+    EXPECT_EQ(dwinaPasswort(dataFolder(), &meldung), "");
+    EXPECT_TRUE(meldung.isEmpty()) << meldung.toStdString();
+    files::setShareAnswerForTests({});
 }

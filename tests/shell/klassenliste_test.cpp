@@ -19,6 +19,24 @@ using namespace klassenliste;
 
 class KlassenlisteTest : public TaviTest { };
 
+namespace {
+
+// The lines `text` (UTF-8) as an editor saves them: as they are, or in UTF-16 with its mark (`utf16` 1:
+// little-endian, 2: big-endian).
+QByteArray alsDatei(const QByteArray& text, int utf16)
+{
+    if (!utf16) return text;
+    QByteArray bytes = utf16 == 1 ? "\xff\xfe" : "\xfe\xff";
+    for (const QChar c : QString::fromUtf8(text)) {
+        const char hoch = char(c.unicode() >> 8);
+        const char tief = char(c.unicode() & 0xff);
+        bytes.append(utf16 == 1 ? tief : hoch).append(utf16 == 1 ? hoch : tief);
+    }
+    return bytes;
+}
+
+} // namespace
+
 TEST_F(KlassenlisteTest, PupilFolders)
 {
     EXPECT_EQ(schuelerordner(dataFolder(), "KL3A", { "04 Vodoz Dovedi" }, 0), dataFolder() + "Klassen/KL3A/04 Vodoz");
@@ -597,7 +615,7 @@ TEST_F(KlassenlisteTest, EveryExampleOfTheRulesHeaderComesOutAsItSays)
     EXPECT_EQ(beispiele, angesagt);
 }
 
-TEST_F(KlassenlisteTest, AByteOrderMarkedListGivesItsFirstPupilHisFolderAndIsSavedBackAsTheProgramWritesLists)
+TEST_F(KlassenlisteTest, AByteOrderMarkedListGivesItsFirstPupilHisFolderAndKeepsItsMarkWhenSaved)
 {
     QDir().mkpath(dataPath("k_liste"));
     writeBytes(dataPath("k_liste/KL.TXT"),
@@ -615,7 +633,9 @@ TEST_F(KlassenlisteTest, AByteOrderMarkedListGivesItsFirstPupilHisFolderAndIsSav
         return Speicherung::gespeichert;
     });
     EXPECT_EQ(e.art, Speicherung::gespeichert);
-    EXPECT_EQ(readBytes(dataPath("k_liste/KL.TXT")), "01 Anna\r\n02 J\xfcrgen\r\n03 Cem\r\n");
+    EXPECT_EQ(readBytes(dataPath("k_liste/KL.TXT")),
+        "\xef\xbb\xbf"
+        "01 Anna\r\n02 J\xc3\xbcrgen\r\n03 Cem\r\n");
     EXPECT_TRUE(QFileInfo(dataPath("Klassen/KL/03 Cem")).isDir());
 }
 
@@ -625,44 +645,47 @@ TEST_F(KlassenlisteTest, ALineWindows1252CannotHoldIsKeptInUtf8AndAFileThatWould
     const struct {
         QByteArray vorher;
         const char* name;
-        QByteArray nachher; // empty: nothing is written
+        QByteArray nachher;
     } faelle[] = {
-        // "Ł" and "ş" have no Windows-1252 byte; the line stays in UTF-8, the others are written as always.
-        { "01 \xc5\x81ukasz\r\n02 J\xc3\xbcrgen\n03 Ay\xc5\x9f"
+        // "Ł" and "ş" have no Windows-1252 byte: a name added beside the program's lines is written in UTF-8.
+        { "01 J\xfcrgen\r\n02 Ay\xc5\x9f"
           "e \xc5\x9e"
           "ahin\r\n",
             "Łukasz",
-            "01 \xc5\x81ukasz\r\n02 J\xfcrgen\r\n03 Ay\xc5\x9f"
+            "01 J\xfcrgen\r\n02 Ay\xc5\x9f"
             "e \xc5\x9e"
-            "ahin\r\n04 Cem\r\n" },
-        // Its Windows-1252 bytes would read back as "Jürgen": it stays as the editor wrote it.
-        { "01 J\xc3\x83\xc2\xbcrgen\r\n", "JÃ¼rgen", "01 J\xc3\x83\xc2\xbcrgen\r\n02 Cem\r\n" },
-        // A UTF-8 mark, then a UTF-16 one: written back, the file would begin with the latter, and read as UTF-16.
-        { "\xef\xbb\xbf\xfe\xff"
-          "01 Ann\r\n",
-            "þÿ01 Ann", {} },
+            "ahin\r\n03 \xc5\x81ukasz\r\n" },
+        // Its Windows-1252 bytes would read back as "Jürgen".
+        { "01 Anna\r\n", "JÃ¼rgen", "01 Anna\r\n02 J\xc3\x83\xc2\xbcrgen\r\n" },
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         QDir(dataPath("Klassen")).removeRecursively();
         writeBytes(dataPath("k_liste/KL.TXT"), f.vorher);
-        const Speicherergebnis e = aendern(dataFolder(), "KL", [](QStringList& z, int& nummer) {
-            z << zeile(nummer = int(z.size()) + 1, "Cem");
+        const Speicherergebnis e = aendern(dataFolder(), "KL", [&](QStringList& z, int& nummer) {
+            z << zeile(nummer = int(z.size()) + 1, QString::fromUtf8(f.name));
             return Speicherung::gespeichert;
         });
-        EXPECT_EQ(readBytes(dataPath("k_liste/KL.TXT")), f.nachher.isEmpty() ? f.vorher : f.nachher);
-        EXPECT_EQ(QDir(dataPath("k_liste")).entryList(QDir::Files | QDir::Hidden), QStringList { "KL.TXT" });
-        if (!f.nachher.isEmpty()) {
-            EXPECT_EQ(e.art, Speicherung::gespeichert) << e.fehler.toStdString();
-            EXPECT_EQ(lesen(dataFolder(), "KL").first(), "01 " + QString::fromUtf8(f.name));
-            continue;
-        }
-        EXPECT_EQ(e.art, Speicherung::fehler);
-        EXPECT_TRUE(e.fehler.contains(QString::fromUtf8(f.name))) << e.fehler.toStdString();
-        EXPECT_TRUE(e.fehler.contains(dataPath("k_liste/KL.TXT"))) << e.fehler.toStdString();
-        EXPECT_TRUE(e.fehler.endsWith(".")) << e.fehler.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(dataPath("Klassen")));
+        EXPECT_EQ(e.art, Speicherung::gespeichert) << e.fehler.toStdString();
+        EXPECT_EQ(readBytes(dataPath("k_liste/KL.TXT")), f.nachher);
+        EXPECT_EQ(lesen(dataFolder(), "KL").last(), zeile(e.nummer, QString::fromUtf8(f.name)));
     }
+    // A first line whose bytes begin as a UTF-16 mark does would make the whole file read as UTF-16, written in the
+    // file's way or in the program's: nothing is written.
+    QDir(dataPath("Klassen")).removeRecursively();
+    writeBytes(dataPath("k_liste/KL.TXT"), "Ann\r\n");
+    const Speicherergebnis e = aendern(dataFolder(), "KL", [](QStringList& z, int& nummer) {
+        z[0] = "þÿ Ann";
+        nummer = 1;
+        return Speicherung::gespeichert;
+    });
+    EXPECT_EQ(readBytes(dataPath("k_liste/KL.TXT")), "Ann\r\n");
+    EXPECT_EQ(QDir(dataPath("k_liste")).entryList(QDir::Files | QDir::Hidden), QStringList { "KL.TXT" });
+    EXPECT_EQ(e.art, Speicherung::fehler);
+    EXPECT_TRUE(e.fehler.contains("þÿ Ann")) << e.fehler.toStdString();
+    EXPECT_TRUE(e.fehler.contains(dataPath("k_liste/KL.TXT"))) << e.fehler.toStdString();
+    EXPECT_TRUE(e.fehler.endsWith(".")) << e.fehler.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dataPath("Klassen")));
 }
 
 // A pupil's choice writes his folder's number into his line and leaves every other byte of the teacher's file as her
@@ -684,17 +707,10 @@ TEST_F(KlassenlisteTest, AChoiceWritesTheNumberBeforeTheLinesOwnBytesAndChangesN
         { "UTF-16 little-endian", "J\xc3\xbcrgen M\xc3\xbcller\r\nTom Klein\r\nAnna\r\n#Anna\r\nElif Y\xc4\xb1lmaz\r\n",
             1 },
         { "UTF-16 big-endian, LF", "J\xc3\xbcrgen M\xc3\xbcller\nTom Klein\nAnna\n#Anna", 2 },
+        { "blanks and a tab before the names", "J\xfcrgen M\xfcller\r\nTom Klein\r\n  Anna\r\n\t#Anna\r\n" },
     };
     const auto datei = [](const QByteArray& muster, int utf16, const char* nummer) {
-        QByteArray text = QByteArray(muster).replace("#", nummer);
-        if (!utf16) return text;
-        QByteArray bytes = utf16 == 1 ? "\xff\xfe" : "\xfe\xff";
-        for (const QChar c : QString::fromUtf8(text)) {
-            const char hoch = char(c.unicode() >> 8);
-            const char tief = char(c.unicode() & 0xff);
-            bytes.append(utf16 == 1 ? tief : hoch).append(utf16 == 1 ? hoch : tief);
-        }
-        return bytes;
+        return alsDatei(QByteArray(muster).replace("#", nummer), utf16);
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.wie);
@@ -710,8 +726,86 @@ TEST_F(KlassenlisteTest, AChoiceWritesTheNumberBeforeTheLinesOwnBytesAndChangesN
     // A number typed with blanks and tabs before it is replaced in the line's own encoding, the name's bytes kept.
     EXPECT_EQ(mitZeilen("Anna\n\t 4\tJ\xfcrgen\r\n", { "Anna", "07 Jürgen" }), QByteArray("Anna\n07 J\xfcrgen\r\n"));
     EXPECT_EQ(mitZeilen("Anna\n4 J\xc3\xbcrgen", { "Anna", "07 Jürgen" }), QByteArray("Anna\n07 J\xc3\xbcrgen"));
-    // Not as many lines: nothing.
-    EXPECT_FALSE(mitZeilen("Anna\r\n", { "Anna", "02 Anna" }));
+    // Fewer lines: nothing.
+    EXPECT_FALSE(mitZeilen("Anna\r\nBen\r\n", { "Anna" }));
+}
+
+// The administration's save keeps the teacher's file as her editor saved it, as a choice does: every line it does not
+// change byte for byte, the lines it writes in the file's encoding, the line ends; a list the program made is written
+// as it always was.
+TEST_F(KlassenlisteTest, TheAdministrationsSaveKeepsTheFileAsTheTeachersEditorSavedIt)
+{
+    QDir().mkpath(dataPath("k_liste"));
+    // `hinzu`: after "Björn" is added, `geaendert`: after "Jürgen Müller" is corrected to "Jürgen Möller"; either save
+    // writes the second Anna's number.
+    const struct {
+        const char* wie;
+        QByteArray vorher;
+        QByteArray hinzu;
+        QByteArray geaendert;
+        int utf16 = 0;
+    } faelle[] = {
+        { "UTF-8, LF", "J\xc3\xbcrgen M\xc3\xbcller\nAnna\nElif Y\xc4\xb1lmaz\nAnna\n",
+            "J\xc3\xbcrgen M\xc3\xbcller\nAnna\nElif Y\xc4\xb1lmaz\n04 Anna\n05 Bj\xc3\xb6rn\n",
+            "J\xc3\xbcrgen M\xc3\xb6ller\nAnna\nElif Y\xc4\xb1lmaz\n04 Anna\n" },
+        { "UTF-8 with its mark, CR LF, the last line without an end",
+            "\xef\xbb\xbfJ\xc3\xbcrgen M\xc3\xbcller\r\nAnna\r\nTom\r\nAnna",
+            "\xef\xbb\xbfJ\xc3\xbcrgen M\xc3\xbcller\r\nAnna\r\nTom\r\n04 Anna\r\n05 Bj\xc3\xb6rn",
+            "\xef\xbb\xbfJ\xc3\xbcrgen M\xc3\xb6ller\r\nAnna\r\nTom\r\n04 Anna" },
+        { "UTF-16 little-endian, a blank line at the end",
+            "J\xc3\xbcrgen M\xc3\xbcller\r\nAnna\r\nElif Y\xc4\xb1lmaz\r\nAnna\r\n\r\n",
+            "J\xc3\xbcrgen M\xc3\xbcller\r\nAnna\r\nElif Y\xc4\xb1lmaz\r\n04 Anna\r\n05 Bj\xc3\xb6rn\r\n\r\n",
+            "J\xc3\xbcrgen M\xc3\xb6ller\r\nAnna\r\nElif Y\xc4\xb1lmaz\r\n04 Anna\r\n\r\n", 1 },
+        { "UTF-16 big-endian, LF, the last line without an end",
+            "J\xc3\xbcrgen M\xc3\xbcller\nAnna\nElif Y\xc4\xb1lmaz\nAnna",
+            "J\xc3\xbcrgen M\xc3\xbcller\nAnna\nElif Y\xc4\xb1lmaz\n04 Anna\n05 Bj\xc3\xb6rn",
+            "J\xc3\xbcrgen M\xc3\xb6ller\nAnna\nElif Y\xc4\xb1lmaz\n04 Anna", 2 },
+        { "Windows-1252 as the program writes it, a line it cannot hold in UTF-8",
+            "01 J\xfcrgen M\xfcller\r\n02 Anna\r\n03 Elif Y\xc4\xb1lmaz\r\n04 Anna\r\n",
+            "01 J\xfcrgen M\xfcller\r\n02 Anna\r\n03 Elif Y\xc4\xb1lmaz\r\n04 Anna\r\n05 Bj\xf6rn\r\n",
+            "01 J\xfcrgen M\xf6ller\r\n02 Anna\r\n03 Elif Y\xc4\xb1lmaz\r\n04 Anna\r\n" },
+        // A line appended in an editor to a list the program wrote: new lines as the program has always written them.
+        { "Windows-1252 and UTF-8 lines, ends of both kinds",
+            "J\xfcrgen M\xfcller\r\nAnna\nElif Y\xc4\xb1lmaz\r\nAnna\n",
+            "J\xfcrgen M\xfcller\r\nAnna\nElif Y\xc4\xb1lmaz\r\n04 Anna\n05 Bj\xf6rn\n",
+            "J\xfcrgen M\xf6ller\r\nAnna\nElif Y\xc4\xb1lmaz\r\n04 Anna\n" },
+    };
+    const QString datei = dataPath("k_liste/KL.TXT");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        const auto vorher = [&] {
+            QDir(dataPath("Klassen")).removeRecursively();
+            writeBytes(datei, alsDatei(f.vorher, f.utf16));
+        };
+        vorher();
+        Speicherergebnis e = dverw::namenHinzufuegen(dataFolder(), "KL", "Björn");
+        EXPECT_EQ(e.art, Speicherung::gespeichert) << e.fehler.toStdString();
+        EXPECT_EQ(readBytes(datei), alsDatei(f.hinzu, f.utf16));
+        vorher();
+        e = dverw::namenAendern(dataFolder(), "KL", 1, lesen(dataFolder(), "KL").at(0), "Jürgen Möller");
+        EXPECT_EQ(e.art, Speicherung::gespeichert) << e.fehler.toStdString();
+        EXPECT_EQ(readBytes(datei), alsDatei(f.geaendert, f.utf16));
+        vorher();
+        e = aendern(dataFolder(), "KL", [](QStringList&, int& nummer) {
+            nummer = 1;
+            return Speicherung::gespeichert;
+        });
+        EXPECT_EQ(e.art, Speicherung::gespeichert) << e.fehler.toStdString();
+        EXPECT_EQ(readBytes(datei), alsDatei(f.vorher, f.utf16));
+        EXPECT_EQ(QDir(dataPath("k_liste")).entryList(QDir::Files | QDir::Hidden), QStringList { "KL.TXT" });
+    }
+    // Lines of ASCII alone are of either encoding: a mark or ends of LF alone say an editor's UTF-8, CR LF the
+    // program's Windows-1252.
+    EXPECT_EQ(mitZeilen("\xef\xbb\xbf"
+                        "Anna\r\n",
+                  { "Anna", "02 Björn" }),
+        QByteArray("\xef\xbb\xbf"
+                   "Anna\r\n02 Bj\xc3\xb6rn\r\n"));
+    EXPECT_EQ(mitZeilen("Anna\n", { "Anna", "02 Björn" }), QByteArray("Anna\n02 Bj\xc3\xb6rn\n"));
+    EXPECT_EQ(mitZeilen("Anna\r\n", { "Anna", "02 Björn" }), QByteArray("Anna\r\n02 Bj\xf6rn\r\n"));
+    // A file without a line end gets the program's, a UTF-16 one in its byte order.
+    EXPECT_EQ(mitZeilen("", { "01 Anna" }), QByteArray("01 Anna\r\n"));
+    EXPECT_EQ(mitZeilen(alsDatei("Anna", 2), { "Anna", "Ben" }), alsDatei("Anna\r\nBen", 2));
 }
 
 TEST_F(KlassenlisteTest, ThePupilsFoldersAreMadeBesideThoseThereInAnyLetterCase)

@@ -11,6 +11,7 @@
 #include "support/fixtures.h"
 #include "support/processes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -265,10 +266,13 @@ TEST_P(FreigabeTest, TwoPrintoutsOfOneTitleAtOnceAreTwoFiles)
 
 TEST_P(FreigabeTest, SixPcsSavingNamesAtOnceAreNeverRefused)
 {
-    for (int runde = 0; runde < 3; ++runde) {
+    // A slow share, or a busy PC: each step on the lock takes tens of milliseconds, so that a PC's turn may come
+    // only after seconds of the others' saves, each of them short.
+    const QStringList tippen
+        = { QStringLiteral("TAVI_KIND_PAUSE_MS=100"), QStringLiteral("TAVI_SPERRE_SCHRITTPAUSE_MS=40") };
+    for (int runde = 0; runde < 2; ++runde) {
         const QString liste = QStringLiteral("KL%1").arg(runde);
         writeBytes(server + "k_liste/" + liste + ".TXT", "01 Anna\r\n");
-        const QStringList tippen = { QStringLiteral("TAVI_KIND_PAUSE_MS=100") };
         QList<QProcess*> pcs;
         for (int pc = 0; pc < 6; ++pc)
             pcs << starten({ "hinzufuegen", pc % 2 ? zwei : eins, liste, QStringLiteral("Pc%1").arg(pc), "6" }, tippen);
@@ -276,9 +280,14 @@ TEST_P(FreigabeTest, SixPcsSavingNamesAtOnceAreNeverRefused)
             QString ausgabe;
             EXPECT_EQ(ende(p, &ausgabe), 0) << "Runde " << runde << ": " << ausgabe.toStdString();
         }
-        EXPECT_EQ(klassenliste::lesen(server, liste).size(), 37) << "Runde " << runde;
+        const QStringList zeilen = klassenliste::lesen(server, liste);
+        EXPECT_EQ(zeilen.size(), 37) << "Runde " << runde;
+        for (int pc = 0; pc < 6; ++pc)
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(zeilen.filter(QStringLiteral(" Pc%1%2").arg(pc).arg(QChar(u'a' + i))).size(), 1)
+                    << "Runde " << runde << ": Pc" << pc << char('a' + i);
     }
-    EXPECT_EQ(allEntries(server + "k_liste"), QStringList({ "KL0.TXT", "KL1.TXT", "KL2.TXT" }));
+    EXPECT_EQ(allEntries(server + "k_liste"), QStringList({ "KL0.TXT", "KL1.TXT" }));
 }
 
 TEST_P(FreigabeTest, FourPcsPrintingOneTitleAtOnceAllGetTheirPrintout)
@@ -550,6 +559,32 @@ TEST_P(FreigabeTest, FilesAnEditorSavesAgainAndAgainAreNeverReadMissingAndTheAdm
         gezaehlt << it.key() + ' ' + QString::number(it.value());
     EXPECT_TRUE(fehler.isEmpty()) << gezaehlt.join(", ").toStdString() << ": " << fehler.join(" | ").toStdString();
     EXPECT_GT(zeilen, 1);
+}
+
+// A program started just now, in a data folder no one wrote for a while, whose "dw.ina" is gone: its first look at
+// the share's clock is made in that very folder, and is no write of it. The administration opens at once, and so it
+// does a second later. The program is this test in a process of its own.
+TEST_P(FreigabeTest, AFreshProgramOpensTheAdministrationAtOnceWhereDwInaIsGone)
+{
+    if (const QString ordner = qEnvironmentVariable("TAVI_FRISCHES_PROGRAMM"); !ordner.isEmpty()) {
+        for (int mal = 0; mal < 2; ++mal) {
+            if (mal) QThread::msleep(1000);
+            QString meldung = "vorher";
+            EXPECT_EQ(dwinaPasswort(ordner, &meldung), "") << mal;
+            EXPECT_TRUE(meldung.isEmpty()) << mal << ": " << meldung.toStdString();
+        }
+        return;
+    }
+    ASSERT_TRUE(stampFromNow(server, -60));
+    // Quiet: past the time a mount keeps a folder's stamp, and past a rename's moment.
+    QThread::msleep(3500);
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    ChildProcesses programm { QCoreApplication::applicationFilePath() };
+    const QString filter = QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
+    QString ausgabe;
+    EXPECT_EQ(ende(programm.start({ filter }, { "TAVI_FRISCHES_PROGRAMM=" + zwei }), &ausgabe), 0)
+        << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test")) << ausgabe.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Smb, FreigabeTest, ::testing::Values("g", "n"),
