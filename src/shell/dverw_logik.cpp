@@ -148,23 +148,23 @@ klassenliste::Speicherergebnis namenHinzufuegen(
             const klassenliste::Ordnerlage ordner = gesehen.lage(datpfad, liste, klassenliste::schuelerzeilen(zeilen));
             // A pupil whose line names another pupil's folder gets his own into his line first, so that no line the
             // teacher types later can change it.
-            QStringList eigen = klassenliste::eigeneOrdner(zeilen, ordner);
-            nummer = klassenliste::naechsteNummer(eigen, ordner.vorhanden());
+            QStringList nummeriert = klassenliste::eigeneOrdner(zeilen, ordner);
+            nummer = klassenliste::naechsteNummer(nummeriert, ordner.vorhanden());
             if (nummer > klassenliste::kMaxNummer) return klassenliste::Speicherung::keineNummer;
             // Blank lines a teacher left at the end stay at the end.
-            const auto letzter = std::find_if(eigen.rbegin(), eigen.rend(), klassenliste::istSchueler);
-            const int neu = int(eigen.rend() - letzter);
-            eigen.insert(neu, listenzeile(nummer, name));
+            const auto letzter = std::find_if(nummeriert.rbegin(), nummeriert.rend(), klassenliste::istSchueler);
+            const int neu = int(nummeriert.rend() - letzter);
+            nummeriert.insert(neu, listenzeile(nummer, name));
             // A new pupil is no child who left: where a folder his line could name bears his name, his own is made
             // now and noted as his, so that no choice gives him the other's protocols.
-            const QStringList schueler = klassenliste::schuelerzeilen(eigen);
-            const int er = int(schueler.indexOf(eigen.at(neu)));
-            if (klassenliste::ordnerWahl(schueler, ordner, { { er } }).at(er).grund == klassenliste::Grund::nachName) {
-                const QString seiner = files::resolve(datpfad + QStringLiteral("Klassen/") + liste) + u'/'
-                    + klassenliste::ordnername(eigen.at(neu));
-                if (files::forceDirectories(seiner)) vermerk = { seiner, name };
+            const QStringList schueler = klassenliste::schuelerzeilen(nummeriert);
+            const QString seiner
+                = klassenliste::ordnerFuerNeuen(schueler, int(schueler.indexOf(nummeriert.at(neu))), ordner);
+            if (!seiner.isEmpty()) {
+                const QString pfad = files::resolve(datpfad + QStringLiteral("Klassen/") + liste) + u'/' + seiner;
+                if (files::forceDirectories(pfad)) vermerk = { pfad, name };
             }
-            zeilen = eigen;
+            zeilen = nummeriert;
             gesehen.uebernehmen(datpfad, liste, ordner, klassenliste::schuelerzeilen(zeilen));
             return klassenliste::Speicherung::gespeichert;
         },
@@ -197,80 +197,12 @@ klassenliste::Speicherergebnis namenAendern(const QString& datpfad, const QStrin
                 = gesehen.lage(datpfad, liste, klassenliste::schuelerzeilen(zeilen)).ohne([&](const QString& o) {
                       return klassenliste::kannNennen(stand, o) || klassenliste::kannNennen(neueZeile, o);
                   });
-            QStringList eigen = klassenliste::eigeneOrdner(zeilen, ordner);
-            const QStringList vorher = klassenliste::schuelerzeilen(eigen);
-            // The name goes after the line's number as it was typed ("6 Clara", " 03  Clara", "007 Paul", none at
-            // all), so that a name saved as it was, or with the letters of its folder kept, keeps its folder.
-            eigen[zeile] = klassenliste::praefix(eigen.at(zeile)) + name;
-            const QStringList nachher = klassenliste::schuelerzeilen(eigen);
-            // Only the pupils whose folders his line could meet, before or after, are looked at, the others' folders
-            // cannot change; and as for the list as a whole, so that the list's lock is held for no reading where
-            // the lines name folders of numbers of their own.
-            const int p = nummer - 1;
-            QVector<int> betroffen = klassenliste::zusammen(vorher, p, ordner);
-            betroffen += klassenliste::zusammen(nachher, p, ordner);
-            const QVector<klassenliste::Schuelerordner> alt = klassenliste::ordnerWahl(vorher, ordner, { betroffen });
-            const auto bleiben = [&](const QVector<klassenliste::Schuelerordner>& neu) {
-                for (const int i : betroffen)
-                    if (i != p && neu.at(i).name.compare(alt.at(i).name, Qt::CaseInsensitive) != 0) return false;
-                return true;
-            };
-            // A name corrected where his line still names his folder keeps it, and his protocols of the name before:
-            // the folder is noted to bear the new name, which every PC's choice then finds. The administration is the
-            // one place that knows the two names are one child's; a name typed over another in an editor never is.
-            const QString seiner = alt.at(p).name.isEmpty()
-                ? klassenliste::ordnerWahl(vorher, ordner, { { p } }).at(p).name
-                : alt.at(p).name;
-            // Only a folder that bears the name before the correction is his: one he was given unread, or a departed
-            // child's his line came to name, keeps the name it bears.
-            const QString alterName = klassenliste::name(stand);
-            const bool seinerTraegtIhn = !seiner.isEmpty() && ordner.da(seiner)
-                && klassenliste::gleicherName(ordner.traegt(seiner), alterName);
-            if (seinerTraegtIhn && klassenliste::kannNennen(nachher.at(p), seiner)) {
-                if (!klassenliste::gleicherName(alterName, name)) {
-                    const klassenliste::Ordnerlage danach = ordner.mitName(seiner, name);
-                    const QVector<klassenliste::Schuelerordner> neu
-                        = klassenliste::ordnerWahl(nachher, danach, { betroffen });
-                    if (neu.at(p).name.compare(seiner, Qt::CaseInsensitive) == 0 && bleiben(neu)) {
-                        // His number, where the folder is not the one his line names by itself.
-                        eigen = klassenliste::eigeneOrdner(eigen, danach, { { p } });
-                        vermerk = { ordner.pfad(seiner), name };
-                        geschrieben = klassenliste::nummer(eigen.at(zeile));
-                        zeilen = eigen;
-                        gesehen.uebernehmen(datpfad, liste, danach, klassenliste::schuelerzeilen(zeilen));
-                        return klassenliste::Speicherung::gespeichert;
-                    }
-                }
-            }
-            // A child renamed so that his line no longer names his folder leaves it to no namesake of the name
-            // before: it is noted to bear his new name.
-            klassenliste::Ordnerlage danach = ordner;
-            if (seinerTraegtIhn && !klassenliste::gleicherName(alterName, name)
-                && !klassenliste::kannNennen(nachher.at(p), seiner)) {
-                danach = ordner.mitName(seiner, name);
-                vermerk = { ordner.pfad(seiner), name };
-            }
-            const QVector<klassenliste::Schuelerordner> neu = klassenliste::ordnerWahl(nachher, danach, { betroffen });
-            // Every other pupil keeps his folder, and this one has the folder his line names, or keeps his.
-            const QString neuerOrdner = neu.at(p).name;
-            bool imEigenen = bleiben(neu)
-                && (neuerOrdner == klassenliste::eigenerOrdner(nachher.at(p), danach)
-                    || (!neuerOrdner.isEmpty() && neuerOrdner.compare(alt.at(p).name, Qt::CaseInsensitive) == 0));
-            // A folder he moves into must not hold another child's protocols: one removed from the list by hand leaves
-            // his folder behind.
-            if (imEigenen && neuerOrdner.compare(alt.at(p).name, Qt::CaseInsensitive) != 0) {
-                const QString traegt = danach.traegt(neuerOrdner);
-                imEigenen = traegt.isEmpty() || klassenliste::gleicherName(traegt, name);
-            }
-            // A new name that names another pupil's folder takes a new number instead, as a new pupil does.
-            if (!imEigenen) {
-                const int neueNummer = klassenliste::naechsteNummer(eigen, ordner.vorhanden());
-                if (neueNummer > klassenliste::kMaxNummer) return klassenliste::Speicherung::keineNummer;
-                eigen[zeile] = listenzeile(neueNummer, name);
-            }
-            geschrieben = klassenliste::nummer(eigen.at(zeile));
-            zeilen = eigen;
-            gesehen.uebernehmen(datpfad, liste, danach, klassenliste::schuelerzeilen(zeilen));
+            const klassenliste::Namenskorrektur k = klassenliste::namenKorrigieren(zeilen, zeile, nummer, name, ordner);
+            if (!k.vermerken.isEmpty()) vermerk = { ordner.pfad(k.vermerken), name };
+            if (k.keineNummer) return klassenliste::Speicherung::keineNummer;
+            zeilen = k.zeilen;
+            geschrieben = klassenliste::nummer(zeilen.at(zeile));
+            gesehen.uebernehmen(datpfad, liste, k.lage, klassenliste::schuelerzeilen(zeilen));
             return klassenliste::Speicherung::gespeichert;
         },
         &gesehen, &vermerk);

@@ -681,7 +681,7 @@ QString schuelerordner(const QString& datpfad, const QString& liste, const QStri
 }
 
 void ordnerAnlegen(
-    const QString& datpfad, const QString& liste, const QStringList& zeilen, const QHash<QString, QString>& bekannt)
+    const QString& datpfad, const QString& liste, const QStringList& zeilen, const Ordnerlage::Funde& gefunden)
 {
     if (!files::isSafeName(liste)) return;
     const QString ordner = files::resolve(datpfad + QStringLiteral("Klassen/") + liste);
@@ -691,7 +691,7 @@ void ordnerAnlegen(
     const QStringList gelistet = files::listEntries(ordner, err);
     if (err == ENOENT && files::forceDirectories(ordner)) err = 0;
     if (err != 0) return; // a folder that cannot be made is not reported: the protocols make theirs when needed
-    const Ordnerlage lage = ordnerlageIn(ordner, &gelistet, bekannt);
+    const Ordnerlage lage = ordnerlageIn(ordner, &gelistet, gefunden);
     QSet<QString> da = lage.vorhanden();
     for (const Schuelerordner& o : ordnerWahl(schuelerzeilen(zeilen), lage)) {
         if (!files::isSafeName(o.name) || da.contains(o.name.toLower())) continue;
@@ -784,13 +784,10 @@ Ordnerwahl ordnerWaehlen(const QString& datpfad, const QString& liste, const QSt
     ordner = pfad;
     // The children of his name before him without a number get their folders too, so that their folders stay in their
     // order when he is the first of them to save.
-    const QVector<Schuelerordner> gruppe = ordnerWahl(zeilen, lage, { { nummer - 1 } });
-    for (int j = 0; j < nummer - 1; ++j)
-        if (!gruppe.at(j).name.isEmpty() && ohneNummer(zeilen.at(j)) && ohneNummer(zeilen.at(nummer - 1))
-            && gleicherName(name(zeilen.at(j)), name(zeilen.at(nummer - 1))) && !lage.da(gruppe.at(j).name)) {
-            const QString davor = pfadVon(datpfad, liste, gruppe.at(j).name, lage);
-            if (!davor.isEmpty()) files::forceDirectories(davor);
-        }
+    for (const QString& o : namensgleicheDavor(zeilen, nummer - 1, lage)) {
+        const QString davor = pfadVon(datpfad, liste, o, lage);
+        if (!davor.isEmpty()) files::forceDirectories(davor);
+    }
     // Where his folder, or a namesake's looked at with him, is not the one his line names, the number is what tells
     // him from the others from now on, whatever lines come or go around him: it is written into his line at once.
     // Where this PC may not write the list, the next save in the administration does it.

@@ -216,9 +216,9 @@ QSet<QString> vorhandeneOrdner(const QString& datpfad, const QString& liste);
 QString schuelerordner(const QString& datpfad, const QString& liste, const QStringList& schueler, int index);
 // Makes sure the folders of the pupils of `zeilen` (all of them, blank lines left out) exist under
 // "Klassen/" + liste, with one look at the list's folder; folders there already, in any letter case, stay as they are.
-// `bekannt`: the names the folders' first protocols were found to bear (Ordnerlage::gefunden()), not read again.
-void ordnerAnlegen(const QString& datpfad, const QString& liste, const QStringList& zeilen,
-    const QHash<QString, QString>& bekannt = {});
+// `gefunden`: what was read of the folders before (Ordnerlage::gefunden()), not read again.
+void ordnerAnlegen(
+    const QString& datpfad, const QString& liste, const QStringList& zeilen, const Ordnerlage::Funde& gefunden = {});
 
 // What became of a pupil's folder asked for by a class-list line shown earlier.
 enum class Ordnerwahl {

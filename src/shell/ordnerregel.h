@@ -6,53 +6,70 @@
 // which (Schuelerordner::grund). The folders a line "could name" are his own (ordnername()), the folder of his name
 // alone where a number was typed in front of it, and those of his first letters after a number of 1 to 3 digits
 // ("02 Lena" for "Lena Schneider"), wherever he stands. A folder bears the name its Name.txt or its first protocol
-// (by file name) holds; an empty protocol names no one, and a folder that cannot be read is someone's. A line's place
-// gives him a number where he has none ("Anna" as the first is "01 Anna"), never his folder.
+// (by file name) holds; an empty protocol names no one (the next one tells), and a folder that cannot be read is
+// someone's. A line's place gives him a number where he has none ("Anna" as the first is "01 Anna"); his folder it
+// gives him only where row 2 says so.
 // Lines whose folders cannot meet (other first letters, no folder named by both) are decided apart, so that a
 // pupil's folder is found by reading the folders of his first letters only.
 //
-// Each row's example: the lines, "*" before the one the row is about; the folders there, each with the name it
-// bears (none after "="); then each line's folder, with the number his line is written with in brackets. The rule's
-// table test runs exactly these examples.
+// The rule's table test runs exactly these 19 examples. Each: the lines, "*" before the one the row is about; the
+// folders there, each with what it holds after "=": the name its first protocol bears, nothing, "Name.txt" and the
+// name that file holds, "(empty)" and the name of the protocol after an empty one, or "?" where it cannot be read;
+// then each line's folder, with the number his line is written with in brackets and the row that gave it in square
+// ones.
 //
-// nachName: a folder he could name that bears his name and is no one's before him goes
-//  1. to the line written with the folder's number;
-//     e.g. Anna, *03 Anna | 03 Anna=Anna → Anna, 03 Anna
-//  2. to lines of one name without a number, in their order among themselves (a folder without a number first, then
-//     by number), whatever lines are typed, deleted or moved above, between or below them; an empty folder counts
-//     only for several of one name where no other line could name it, and a folder of a number another line is
-//     written with goes to them only after row 3;
-//     e.g. Ben, Anna, *Anna | Anna=Anna, 04 Anna=Anna → Ben, Anna, 04 Anna (04)
-//     e.g. Anna, *Anna | Anna=Anna, 99 Anna=Anna → Anna, 99 Anna (99)
-//  3. to the other lines in their order; a line written with a number keeps it where no other line is written with
-//     it. (A pupil the administration adds is given a folder of his own, noted as his, where this row would give
-//     him a folder of his name that a child who left had.)
-//     e.g. *01 Anna, 02 Ben, Anna | 01 Ben=Ben, 02 Anna=Anna → 02 Anna, 01 Ben, Anna
-//     e.g. 01 Ben, *05 Lena Schneider | 02 Lena=Lena Schneider → 01 Ben, 02 Lena
-//     e.g. *01 Max Neu, 02 Lena Schmidt | Max Neu=Max Neu, Lena Sch=Lena Schmidt → Max Neu, Lena Sch
-//     e.g. *Paul | 007 Paul=Paul → 007 Paul (07)
-// seineNummer:
-//  4. a line written with a number takes the folder it names where its protocols bear a name no line of the list
-//     has: the administration never gives a number twice, and a name corrected in it keeps its number and folder.
-//     Not where its Name.txt names the child: that one is his alone.
-//     e.g. Tom Klein, *02 Lena Schulz | 02 Lena=Lena Schneider → Tom Klei, 02 Lena
-// eigenerOrdner:
-//  5. the folder his line names, where no line has it and it bears no other name; not for a line without a number
-//     after a namesake of his before him was given a folder with a number (his would come before theirs).
-//     e.g. *Lena Schäfer | Lena Sch= → Lena Sch
-//     e.g. Lena Schmidt, *03 Lena Schneider | Lena Sch=Lena Schmidt → Lena Sch, 03 Lena
-// frisch:
-//  6. a fresh folder "NN name": the number he is known by, else his place, else that of an empty folder of his first
-//     letters, else a number no line is written with or known by and no other folder has.
-//     e.g. *Lena Schäfer | Lena Sch=Lena Schmidt → 01 Lena (01)
-//     e.g. Anna, *Anna | 05 Anna=Anna → 05 Anna (05), 02 Anna (02)
+// A folder he could name that bears his name and is no one's before him goes
+//  1. (nachNummer) to the line written with the folder's number;
+//     e.g. Anna, *03 Anna | 03 Anna=Anna → Anna [5], 03 Anna [1]
+//  2. (namensgleich) to lines of one name without a number, in their order among themselves (a folder without a
+//     number first, then by number), whatever lines are typed, deleted or moved above, between or below them; an
+//     empty folder counts only for several of one name where no other line could name it (and is the first to be
+//     left where there are more folders than children), and a folder of a number another line is written with goes
+//     to them only after row 3. Where there are fewer such folders than children, a folder "NN name" goes to the one
+//     who stands at place NN: a list whose children's folders were named by place before numbers were written into
+//     lines has nothing else that tells whose it is. Until a choice writes their numbers, a line typed above them
+//     moves them.
+//     e.g. Ben, Anna, *Anna | Anna=Anna, 04 Anna=Anna → Ben [5], Anna [2], 04 Anna (04) [2]
+//     e.g. Anna, *Anna | Anna=Anna, 99 Anna=Anna → Anna [2], 99 Anna (99) [2]
+//     e.g. Anna, *Anna | Anna=, 02 Anna=, 03 Anna=Anna → 02 Anna (02) [2], 03 Anna (03) [2]
+//     e.g. Anna, *Anna | 02 Anna=Anna → Anna [5], 02 Anna (02) [2]
+//     e.g. *Paul | 007 Paul=Paul → 007 Paul (07) [2]
+//  3. (nachName) to the other lines in their order; a line written with a number keeps it where no other line is
+//     written with it. (A pupil the administration adds is given a folder of his own, noted as his, where one of
+//     these rows would give him a folder of his name that a child who left had: ordnerFuerNeuen().)
+//     e.g. *01 Anna, 02 Ben, Anna | 01 Ben=Ben, 02 Anna=Anna → 02 Anna [3], 01 Ben [3], Anna [5]
+//     e.g. 01 Ben, *05 Lena Schneider | 02 Lena=Lena Schneider → 01 Ben [5], 02 Lena [3]
+//     e.g. *01 Max Neu, 02 Lena Schmidt | Max Neu=Max Neu, Lena Sch=Lena Schmidt → Max Neu [3], Lena Sch [3]
+//  4. (seineNummer) a line written with a number takes the folder it names where its protocols bear a name no line
+//     of the list has: the administration never gives a number twice, and a name corrected in it keeps its number
+//     and folder. Not where its Name.txt names the child: that one is his alone; nor for a number past 99, which
+//     the administration never wrote.
+//     e.g. Tom Klein, *02 Lena Schulz | 02 Lena=Lena Schneider → Tom Klei [5], 02 Lena [4]
+//     e.g. Tom Klein, *02 Lena Schulz | 02 Lena=Name.txt Lena Schneider → Tom Klei [5], 03 Lena (03) [6]
+//     e.g. *100 Anna | 100 Anna=Lena Meier → 01 Anna (01) [6]
+//  5. (zeilenordner) the folder his line names, where no line has it and it bears no other name; not for a line
+//     without a number after a namesake of his before him was given a folder with a number (his would come before
+//     theirs).
+//     e.g. *Lena Schäfer | Lena Sch= → Lena Sch [5]
+//     e.g. Lena Schmidt, *03 Lena Schneider | Lena Sch=Lena Schmidt → Lena Sch [2], 03 Lena [5]
+//     e.g. *Lena Schäfer | Lena Sch=(empty) Lena Schmidt → 01 Lena (01) [6]
+//  6. (frisch) a fresh folder "NN name": the number he is known by, else his place, else that of an empty folder of
+//     his first letters, else a number no line is written with or known by, no other folder has and no line written
+//     with a number stands at (his to take where his own number is another's): first those past the highest number
+//     of the lines up to his, so that a line typed below changes none, and each line whose own number and place are
+//     both taken beginning one further on, so that lines decided apart are given no fresh number alike.
+//     e.g. *Lena Schäfer | Lena Sch=Lena Schmidt → 01 Lena (01) [6]
+//     e.g. Anna, *Anna | 05 Anna=Anna → 05 Anna (05) [2], 02 Anna (02) [6]
+//     e.g. *Lena Schäfer | Lena Sch=? → 01 Lena (01) [6]
 //
-// A line is written with his folder's number where the folder is not the one his line names, so that from then on
-// his line names it by itself: not where his line has a number of his alone and his folder was found by his name
-// (no other folder he could name bearing it too), nor where another line is written with the folder's number (it
-// could not carry it): "(NN)" in the examples.
+// The number written: a line is written with his folder's number where the folder is not the one his line names, so
+// that from then on his line names it by itself: not where his line has a number of his alone and his folder was
+// found by his name (no other folder he could name bearing it too), nor where another line is written with the
+// folder's number (it could not carry it).
+//     e.g. Anna, *03 Anna | Anna=Anna, 02 Anna=Anna → Anna [2], 02 Anna (02) [3]
 //
-// No two pupils share a folder or a code; his code carries the number of his folder where it is not his line's.
+// No two pupils share a folder or a code; his code carries the number of his folder where it is not his line's, and
+// a code two lines would share is given a number past every other.
 // A folder's name holds only characters every PC sharing the data folder can use: what Windows refuses in a name,
 // and half of a character of two halves, stands as a blank, and a folder made before under the name as typed is
 // still found and kept.
@@ -81,13 +98,30 @@ QString ordnername(const QString& zeile);
 // Both are asked for only when the rule needs them, and each only once; copies share what was found.
 class Ordnerlage {
 public:
-    // Where it is found: the folders there, and the name the first protocol of one of them bears (empty: it holds
-    // none); the folder's path as it is spelled on disk, and the names in it where they were listed for that.
+    // What was read of one folder.
+    struct Fund {
+        // The name it bears: the one its Name.txt holds, else its first protocol's; empty where it holds none.
+        QString name;
+        // Its Name.txt holds the name: the administration corrected the child's name there.
+        bool vermerkt = false;
+        // A file there could not be read: the folder is someone's, whose is not known.
+        bool unlesbar = false;
+    };
+    // The folders read so far, by folder in small letters, to be handed on to a later look at the same list's folder.
+    struct Funde {
+        Funde() = default;
+        // The names folders' first protocols bear, by folder.
+        Funde(const QHash<QString, QString>& namen);
+        QHash<QString, Fund> je;
+    };
+
+    // Where it is found: the folders there, and what one of them holds; the folder's path as it is spelled on disk,
+    // and the names in it where they were listed for that.
     class Quelle {
     public:
         virtual ~Quelle() = default;
         virtual QStringList auflisten() = 0;
-        virtual QString traegt(const QString& ordner) = 0;
+        virtual Fund traegt(const QString& ordner) = 0;
         virtual QString pfad(const QString&) { return {}; }
         virtual std::optional<QStringList> inhalt(const QString&) { return std::nullopt; }
     };
@@ -98,19 +132,22 @@ public:
     Ordnerlage(const QSet<QString>& vorhanden);
     // The folders there, each with the name its first protocol bears, or none.
     explicit Ordnerlage(const QHash<QString, QString>& traegt);
-    // `bekannt`: the names found before, which are not asked for again.
-    explicit Ordnerlage(std::shared_ptr<Quelle> quelle, const QHash<QString, QString>& bekannt = {});
+    // `gefunden`: what was read before, which is not read again.
+    explicit Ordnerlage(std::shared_ptr<Quelle> quelle, const Funde& gefunden = {});
 
     // The names of the folders there, in small letters.
     const QSet<QString>& vorhanden() const;
     bool da(const QString& ordner) const;
-    // The name the folder's first protocol bears; empty where it holds none or is not there.
+    // The name the folder bears (Fund::name); empty where it holds none, cannot be read or is not there.
     QString traegt(const QString& ordner) const;
+    // Whether the folder bears no name and could be read, or is not there: it is no one's.
+    bool leer(const QString& ordner) const;
     // Whether the folder's Name.txt names the child: the administration corrected his name there.
     bool vermerkt(const QString& ordner) const;
-    // The names found so far, by folder in small letters, as kept (to be handed on as `bekannt`): a folder's first
-    // protocol stays its first.
-    QHash<QString, QString> gefunden() const;
+    // Whether a file in the folder could not be read.
+    bool unlesbar(const QString& ordner) const;
+    // The folders read so far that bear a name, as kept: a folder's first protocol stays its first.
+    Funde gefunden() const;
     // Whether the name of the folder was read, and is one.
     bool bekannt(const QString& ordner) const;
     // The same, but that the folder `ordner` bears `name`: as after the administration noted it there.
@@ -126,17 +163,17 @@ public:
     std::optional<QStringList> inhalt(const QString& ordner) const;
 
 private:
-    QString gelesenerName(const QString& ordner) const;
+    Fund fund(const QString& ordner) const;
     Ordnerlage kopie() const;
     struct Stand;
     std::shared_ptr<Stand> m;
 };
 
-// The real list's folder datpfad + "Klassen/" + liste, looked at when the rule asks; `bekannt` the names found before
-// (Ordnerlage::gefunden()), which are not read again.
-Ordnerlage ordnerlage(const QString& datpfad, const QString& liste, const QHash<QString, QString>& bekannt = {});
+// The real list's folder datpfad + "Klassen/" + liste, looked at when the rule asks; `gefunden` what was read before
+// (Ordnerlage::gefunden()), which is not read again.
+Ordnerlage ordnerlage(const QString& datpfad, const QString& liste, const Ordnerlage::Funde& gefunden = {});
 // The same of the folder `pfad` (resolved), where its names were listed already as `gelistet`.
-Ordnerlage ordnerlageIn(const QString& pfad, const QStringList* gelistet, const QHash<QString, QString>& bekannt = {});
+Ordnerlage ordnerlageIn(const QString& pfad, const QStringList* gelistet, const Ordnerlage::Funde& gefunden = {});
 
 // What one window has seen of a list's pupils' folders, kept while it is open: the folders there and the names their
 // first protocols bear. As long as the list's pupils are the lines it was made for, but for numbers the program wrote
@@ -182,13 +219,17 @@ QString protokollform(const QString& name);
 // and a protocol written before names were kept as typed holds "?" for a letter Windows-1252 has not.
 bool gleicherName(const QString& protokoll, const QString& name);
 
-// Why a pupil was given his folder.
+// Why a pupil was given his folder: the row of the rule above that gave it.
 enum class Grund {
-    nachName, // it bears his name
-    seineNummer, // his line's number names it, and its protocols bear a name no line has
-    eigenerOrdner, // his line names it, and it bears no other name
-    frisch, // none of these: a fresh folder
+    nachNummer, // 1: it bears his name, and his line is written with its number
+    namensgleich, // 2: it is his in the order of the children of his name without a number
+    nachName, // 3: it bears his name
+    seineNummer, // 4: his line's number names it, and its protocols bear a name no line has
+    zeilenordner, // 5: his line names it, and it bears no other name
+    frisch, // 6: none of these: a fresh folder
 };
+// Whether the folder was his by his name (rows 1 to 3): a child who left may have had it.
+bool nachSeinemNamen(Grund grund);
 
 // A pupil's folder by the rule.
 struct Schuelerordner {
@@ -198,14 +239,14 @@ struct Schuelerordner {
     // too). 0 where none is to be written.
     int nummer = 0;
     // The number in his code: his folder's where it is not his line's, else the number he is known by.
-    int bekannt = 0;
+    int codenummer = 0;
     // "NN name" as his protocols and the choices know him, at most 35 characters; no two pupils' alike.
     QString code;
     Grund grund = Grund::frisch;
 };
 // The folder the pupil's line names: ordnername(), or the name as typed where a folder of it is there, made before
 // such characters became blanks.
-QString eigenerOrdner(const QString& zeile, const Ordnerlage& lage);
+QString zeilenordner(const QString& zeile, const Ordnerlage& lage);
 
 // Whether the line could name the folder `ordner`: the one it names, or one of its first letters after a number.
 bool kannNennen(const QString& zeile, const QString& ordner);
@@ -231,5 +272,33 @@ QStringList schuelercodes(const QStringList& schueler, const Ordnerlage& lage = 
 // `umfang`: the pupils to be looked at, as for ordnerWahl(); a choice writes the number of the pupil chosen and of the
 // lines his could meet.
 QStringList eigeneOrdner(const QStringList& zeilen, const Ordnerlage& lage = {}, const Umfang& umfang = {});
+
+// The folder the administration makes for the pupil `index` (from 0) it adds, and notes as his: the one his line
+// names, where the rule would give him a folder of his name (nachSeinemNamen()), which a child who left had; else
+// empty.
+QString ordnerFuerNeuen(const QStringList& schueler, int index, const Ordnerlage& lage);
+
+// The folders to be made with the pupil `index`'s where they are not there yet: those of the children of his name
+// before him, where neither line has a number, so that their folders stay in their order (row 2) when he is the first
+// of them to save.
+QStringList namensgleicheDavor(const QStringList& schueler, int index, const Ordnerlage& lage);
+
+// A name corrected in the administration.
+struct Namenskorrektur {
+    // The lines (blank lines included) as they are to be saved: numbers written as eigeneOrdner() writes them, and
+    // the name after the line's number as it was typed, or on a new number where the new name would name another
+    // pupil's folder.
+    QStringList zeilen;
+    // The child's folder whose Name.txt is to hold the new name, so that it keeps his protocols of the name before;
+    // empty where none is.
+    QString vermerken;
+    // The folders as the rule sees them once that is noted.
+    Ordnerlage lage;
+    // A new number was needed and none is left.
+    bool keineNummer = false;
+};
+// The pupil `nummer` (from 1) of `zeilen`, in its line `zeile` (from 0, blank lines included), named `name`.
+Namenskorrektur namenKorrigieren(
+    const QStringList& zeilen, int zeile, int nummer, const QString& name, const Ordnerlage& lage);
 
 } // namespace klassenliste

@@ -719,6 +719,18 @@ TEST_F(DverwLogikTest, ChildrenOfOneNameAndACorrectedNameKeepTheirFolders)
     EXPECT_EQ(e.art, klassenliste::Speicherung::gespeichert) << e.fehler.toStdString();
     EXPECT_EQ(readBytes(dataPath("k_liste/3A.TXT")), listeBytes({ "Maximilian Kochs", "Ben" }));
     EXPECT_EQ(speichern("Maximilian Kochs"), "Maximili");
+    // The same where the new name no longer names his folder, the window having seen every pupil's folder: it is
+    // read again all the same, and noted his.
+    QDir(dataPath("Klassen")).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dataPath("Klassen/3A/Ben")));
+    ASSERT_TRUE(QDir().mkpath(dataPath("Klassen/3A/Maximili")));
+    klassenliste::Ordnerblick leerGesehen;
+    e = namenAendern(dataFolder(), "3A", 2, "Ben", "Ben", &leerGesehen);
+    EXPECT_EQ(e.art, klassenliste::Speicherung::gespeichert) << e.fehler.toStdString();
+    writeBytes(dataPath("Klassen/3A/Ben/H1_7_01.txt"), "Hilfen\r\nLeistungsprotokoll f\xFCr Ben\r\n");
+    e = namenAendern(dataFolder(), "3A", 2, "Ben", "Bernd", &leerGesehen);
+    EXPECT_EQ(e.art, klassenliste::Speicherung::gespeichert) << e.fehler.toStdString();
+    EXPECT_TRUE(readBytes(dataPath("Klassen/3A/Ben/Name.txt")).startsWith("Bernd"));
     // One of two namesakes renamed: her folder goes to no other child of the name before.
     QDir(dataPath("Klassen")).removeRecursively();
     liste("3A.TXT", { "Anna", "Anna" });

@@ -546,44 +546,73 @@ TEST_F(KlassenlisteTest, NoTwoPupilsShareAFolderAndTheFirstKeepsTheOneHisLineNam
     EXPECT_EQ(QSet<QString>(ordner.begin(), ordner.end()).size(), 150);
 }
 
-// The rule's header states it as rows, each with an example; these run exactly those examples, so that what a
-// reader predicts from the header is what the rule does.
+// The rule's header states it as rows, each with examples; these run exactly those examples, with their folders on
+// disk, so that what a reader predicts from the header is what the rule does, and the row it says gave each folder.
 TEST_F(KlassenlisteTest, EveryExampleOfTheRulesHeaderComesOutAsItSays)
 {
     QFile kopf(QStringLiteral(TAVI_SOURCE_DIR "/src/shell/ordnerregel.h"));
     ASSERT_TRUE(kopf.open(QIODevice::ReadOnly));
-    const QHash<QString, Grund> gruende { { "nachName", Grund::nachName }, { "seineNummer", Grund::seineNummer },
-        { "eigenerOrdner", Grund::eigenerOrdner }, { "frisch", Grund::frisch } };
-    QString grund;
+    const QHash<QString, Grund> gruende { { "nachNummer", Grund::nachNummer }, { "namensgleich", Grund::namensgleich },
+        { "nachName", Grund::nachName }, { "seineNummer", Grund::seineNummer }, { "zeilenordner", Grund::zeilenordner },
+        { "frisch", Grund::frisch } };
+    const auto protokoll = [](const QString& name) {
+        return (QStringLiteral("Hilfe\r\nLeistungsprotokoll für ") + name + "\r\n").toLatin1();
+    };
+    const QStringList text = QString::fromUtf8(kopf.readAll()).split(u'\n');
+    QHash<int, Grund> reihen;
+    int angesagt = -1;
+    for (const QString& zeile : text) {
+        static const QRegularExpression reihe(QStringLiteral("^//\\s+(\\d)\\. \\((\\w+)\\) "));
+        static const QRegularExpression anzahl(QStringLiteral("exactly these (\\d+) examples"));
+        if (const QRegularExpressionMatch m = reihe.match(zeile); m.hasMatch()) {
+            ASSERT_TRUE(gruende.contains(m.captured(2))) << zeile.toStdString();
+            reihen.insert(m.captured(1).toInt(), gruende.value(m.captured(2)));
+        }
+        if (const QRegularExpressionMatch m = anzahl.match(zeile); m.hasMatch()) angesagt = m.captured(1).toInt();
+    }
+    EXPECT_EQ(reihen.size(), 6);
     int beispiele = 0;
-    for (const QString& zeile : QString::fromUtf8(kopf.readAll()).split(u'\n')) {
-        static const QRegularExpression reihe(QStringLiteral("^// (\\w+):"));
+    for (const QString& zeile : text) {
         static const QRegularExpression beispiel(QStringLiteral("^//\\s+e\\.g\\. (.*) \\| (.*) → (.*)$"));
-        if (const QRegularExpressionMatch m = reihe.match(zeile); m.hasMatch()) grund = m.captured(1);
-        const QRegularExpressionMatch m = beispiel.match(zeile);
-        if (!m.hasMatch()) continue;
+        if (!zeile.contains(QLatin1String("e.g."))) continue;
         SCOPED_TRACE(zeile.toStdString());
+        const QRegularExpressionMatch m = beispiel.match(zeile);
+        ASSERT_TRUE(m.hasMatch()) << "an example the test cannot read";
         ++beispiele;
         QStringList zeilen = m.captured(1).split(QStringLiteral(", "));
         const int um = int(zeilen.indexOf(QRegularExpression(QStringLiteral("\\*.*"))));
         ASSERT_GE(um, 0);
         zeilen[um].remove(0, 1);
-        QHash<QString, QString> traeger;
-        for (const QString& o : m.captured(2).split(QStringLiteral(", ")))
-            traeger.insert(o.section(u'=', 0, 0), o.section(u'=', 1));
-        const QVector<Schuelerordner> ordner = ordnerWahl(zeilen, Ordnerlage(traeger));
+        QDir(dataPath("Klassen")).removeRecursively();
+        for (const QString& o : m.captured(2).split(QStringLiteral(", "))) {
+            const QString ordner = dataPath("Klassen/KL/" + o.section(u'=', 0, 0));
+            const QString haelt = o.section(u'=', 1);
+            ASSERT_TRUE(QDir().mkpath(ordner));
+            if (haelt == QLatin1String("?")) {
+                ASSERT_TRUE(QDir().mkpath(ordner + "/H1_7_01.txt")); // a protocol that cannot be read
+            } else if (haelt.startsWith(QLatin1String("Name.txt "))) {
+                writeBytes(ordner + "/Name.txt", haelt.mid(9).toLatin1() + "\r\n");
+            } else if (haelt.startsWith(QLatin1String("(empty) "))) {
+                writeBytes(ordner + "/H1_7_01.txt", {});
+                writeBytes(ordner + "/H1_7_02.txt", protokoll(haelt.mid(8)));
+            } else if (!haelt.isEmpty()) {
+                writeBytes(ordner + "/H1_7_01.txt", protokoll(haelt));
+            }
+        }
+        const QVector<Schuelerordner> ordner = ordnerWahl(zeilen, ordnerlage(dataFolder(), "KL"));
         const QStringList erwartet = m.captured(3).split(QStringLiteral(", "));
         ASSERT_EQ(erwartet.size(), zeilen.size());
         for (int i = 0; i < zeilen.size(); ++i) {
-            static const QRegularExpression mitNummer(QStringLiteral("^(.*) \\((\\d+)\\)$"));
-            const QRegularExpressionMatch n = mitNummer.match(erwartet.at(i));
-            EXPECT_EQ(ordner.at(i).name, n.hasMatch() ? n.captured(1) : erwartet.at(i)) << i;
-            EXPECT_EQ(ordner.at(i).nummer, n.hasMatch() ? n.captured(2).toInt() : 0) << i;
+            static const QRegularExpression ergebnis(QStringLiteral("^(.*?)(?: \\((\\d+)\\))? \\[(\\d)\\]$"));
+            const QRegularExpressionMatch e = ergebnis.match(erwartet.at(i));
+            ASSERT_TRUE(e.hasMatch()) << "a folder without the row that gave it: " << erwartet.at(i).toStdString();
+            ASSERT_TRUE(reihen.contains(e.captured(3).toInt())) << erwartet.at(i).toStdString();
+            EXPECT_EQ(ordner.at(i).name, e.captured(1)) << i;
+            EXPECT_EQ(ordner.at(i).nummer, e.captured(2).toInt()) << i;
+            EXPECT_EQ(ordner.at(i).grund, reihen.value(e.captured(3).toInt())) << i;
         }
-        ASSERT_TRUE(gruende.contains(grund));
-        EXPECT_EQ(ordner.at(um).grund, gruende.value(grund));
     }
-    EXPECT_GE(beispiele, 10);
+    EXPECT_EQ(beispiele, angesagt);
 }
 
 TEST_F(KlassenlisteTest, AByteOrderMarkedListGivesItsFirstPupilHisFolderAndKeepsItsMarkWhenSaved)
