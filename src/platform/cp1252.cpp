@@ -62,12 +62,12 @@ QString decode(const QByteArray& bytes)
     return out;
 }
 
-namespace {
-
-bool ascii(const QByteArray& bytes)
+bool isAscii(const QByteArray& bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
 }
+
+namespace {
 
 bool isControl(QChar c)
 {
@@ -94,7 +94,7 @@ template <typename Text, typename F> void forEachLine(const Text& text, int star
 
 QString decodeLine(const QByteArray& bytes)
 {
-    if (ascii(bytes)) return QString::fromLatin1(bytes);
+    if (isAscii(bytes)) return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     return utf8.hasError() ? decode(bytes) : text;

@@ -15,6 +15,8 @@ bool canEncode(const QString& text);
 QByteArray encode(const QString& text);
 QString decode(const QByteArray& bytes);
 
+// Whether the bytes are ASCII alone, which reads alike in every 8-bit encoding a data file may have.
+bool isAscii(const QByteArray& bytes);
 // One line of a data file (without its line end) as its text: UTF-8 where the bytes are valid UTF-8 and hold more
 // than ASCII, else Windows-1252. The Windows-1252 bytes of an umlaut beside ASCII letters are never valid UTF-8, so
 // a line the program wrote is never taken for UTF-8, while a line an editor or a terminal appended in UTF-8 is.

@@ -504,11 +504,6 @@ QByteArray kodiert(const QString& text, Kodierung art)
     return bytes;
 }
 
-bool ascii(const QByteArray& bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-}
-
 } // namespace
 
 std::optional<QByteArray> mitZeilen(const QByteArray& bytes, const QStringList& zeilen)
@@ -561,7 +556,7 @@ std::optional<QByteArray> mitZeilen(const QByteArray& bytes, const QStringList& 
         bool nurLf = true;
         for (int i = 0; i < n; ++i) {
             nurLf = nurLf && teile.at(i).ende != "\r\n";
-            if (ascii(teile.at(i).inhalt)) continue;
+            if (cp1252::isAscii(teile.at(i).inhalt)) continue;
             if (alsUtf8(i))
                 utf8 = true;
             else
@@ -572,7 +567,7 @@ std::optional<QByteArray> mitZeilen(const QByteArray& bytes, const QStringList& 
     }
     // An ASCII line is of every 8-bit encoding: what is written into it goes in the file's.
     const auto kodierungVon = [&](int i) {
-        if (utf16 || ascii(teile.at(i).inhalt)) return eigene;
+        if (utf16 || cp1252::isAscii(teile.at(i).inhalt)) return eigene;
         return alsUtf8(i) ? Kodierung::utf8 : Kodierung::cp1252;
     };
     const auto ganz = [](const QString& text, Kodierung art) {
