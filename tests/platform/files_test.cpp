@@ -715,12 +715,17 @@ TEST_F(FilesTest, AWaitOneNoticesShowsTheWaitCursor)
 {
     writeBytes(dataPath("hw.ina"), "Hilfe\r\n");
     QList<Qt::CursorShape> zeiger;
-    auto seit = std::make_shared<QElapsedTimer>();
-    seit->start();
-    files::setShareAnswerForTests([&, seit](const char* s, const QString& pfad) {
+    qint64 gezeigtNach = -1;
+    QElapsedTimer seit;
+    seit.start();
+    // The share stays busy until the wait shows, however slowly this machine sleeps: a wait that never shows runs
+    // out and fails the read.
+    files::setShareAnswerForTests([&](const char* s, const QString& pfad) {
         if (qstrcmp(s, "open") != 0 || !pfad.endsWith("hw.ina")) return 0;
         zeiger << (QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor);
-        return seit->elapsed() < 2 * files::kNoticedMs ? EBUSY : 0;
+        if (zeiger.last() != Qt::WaitCursor) return EBUSY;
+        gezeigtNach = seit.elapsed();
+        return 0;
     });
     QByteArray gelesen;
     EXPECT_EQ(files::readShared(dataPath("hw.ina"), gelesen), 0);
@@ -728,6 +733,8 @@ TEST_F(FilesTest, AWaitOneNoticesShowsTheWaitCursor)
     ASSERT_GT(zeiger.size(), 2);
     EXPECT_EQ(zeiger.first(), Qt::ArrowCursor);
     EXPECT_EQ(zeiger.last(), Qt::WaitCursor);
+    // A wait too short to notice shows none.
+    EXPECT_GE(gezeigtNach, files::kNoticedMs);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
