@@ -189,8 +189,9 @@ bool onShare(QString path)
 
 struct ShareReading {
     qint64 stampNs = 0;
-    // Started before the probe was made: the share's time carried on by it is never behind the share's own, so
-    // that a write seen before a look at the clock is never taken for one after it.
+    // Started before the probe was made: the share's time carried on by it is never behind the share's own by more
+    // than the probe's stamp cut off, so that a write seen before a look at the clock is never taken for one after
+    // it.
     QElapsedTimer since;
 };
 
@@ -248,9 +249,16 @@ QString folderKey(QString folder)
     return folder;
 }
 
-// How far a time stamp may lie from the time it was made: a file system takes its stamps from a coarse clock
-// (a tick of the kernel's, or of Windows').
-constexpr qint64 kStampGrainNs = 20000000;
+// How far the time stamp `stampNs` may lie from the time it was made: a file system takes its stamps from a coarse
+// clock (a tick of the kernel's, or of Windows'), and a mount that gives whole seconds (gvfs) cuts off up to one
+// more, from the probe's stamp that the share's time is read from as from any other. A stamp on a whole second is
+// taken for such a mount's: where a share keeps finer stamps that is one in a billion, and costs a second's leeway.
+qint64 stampGrainNs(qint64 stampNs)
+{
+    constexpr qint64 kTickNs = 20000000;
+    constexpr qint64 kSecondNs = 1000000000;
+    return stampNs % kSecondNs == 0 ? kSecondNs + kTickNs : kTickNs;
+}
 
 // The time stamp `st` of the folder `folder` as others wrote it: where the last to stamp it was a step of this
 // program's own, the stamp it had before.
@@ -260,8 +268,8 @@ qint64 writtenNs(const QString& folder, const struct stat& st)
     ShareClocks& clocks = shareClocks();
     const QMutexLocker lock(&clocks.mutex);
     const auto it = clocks.ownSteps.constFind(folderKey(folder));
-    if (it == clocks.ownSteps.constEnd() || stamp < it->fromNs - kStampGrainNs || stamp > it->toNs + kStampGrainNs)
-        return stamp;
+    const qint64 grain = stampGrainNs(stamp);
+    if (it == clocks.ownSteps.constEnd() || stamp < it->fromNs - grain || stamp > it->toNs + grain) return stamp;
     return it->beforeNs;
 }
 
@@ -686,8 +694,9 @@ bool folderJustWritten(const QString& folder, const struct stat& st)
     qint64 now = 0;
     const bool shareTime = shareNow(folder, st.st_dev, now) == 0;
     if (!shareTime) now = QDateTime::currentMSecsSinceEpoch() * 1000000;
-    const qint64 age = now - writtenNs(folder, st);
-    return age < kRenamedMs * 1000000 && age > (shareTime ? -kStampGrainNs : -kRenamedMs * 1000000);
+    const qint64 written = writtenNs(folder, st);
+    const qint64 age = now - written;
+    return age < kRenamedMs * 1000000 && age > (shareTime ? -stampGrainNs(written) : -kRenamedMs * 1000000);
 }
 
 // Whether a file that an open found missing may be on its way into place all the same: beingReplaced, or on a

@@ -561,6 +561,34 @@ TEST_P(FreigabeTest, FilesAnEditorSavesAgainAndAgainAreNeverReadMissingAndTheAdm
     EXPECT_GT(zeilen, 1);
 }
 
+// A mount that gives whole seconds (gvfs) cuts them off the stamp of the probe the share's time is read from as off
+// a folder's: a copy renamed into place a second or two after the look at the clock is a moment ago, not ahead of
+// the share's time, and is waited for.
+TEST_P(FreigabeTest, AFileRenamedIntoPlaceSecondsAfterTheLookAtTheClockIsWaitedFor)
+{
+    files::forgetShareTimeForTests();
+    ASSERT_TRUE(stampFromNow(server + "Klassen", -60));
+    const auto bruchteil = [] { return QDateTime::currentMSecsSinceEpoch() % 1000; };
+    // The look at the clock late in a second, made where a file is missing in another folder.
+    while (bruchteil() < 850 || bruchteil() > 930)
+        QThread::msleep(10);
+    const qint64 geschaut = QDateTime::currentMSecsSinceEpoch() / 1000;
+    EXPECT_FALSE(files::missingOnlyForNow(zwei + "Klassen/fehlt.txt"));
+    // Early in the second after next: past the time a mount keeps a folder's stamp.
+    QThread::msleep(ulong(qMax<qint64>(0, (geschaut + 2) * 1000 + 50 - QDateTime::currentMSecsSinceEpoch())));
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(server).constData(), nullptr, 0), 0);
+    int oeffnungen = 0;
+    files::setShareAnswerForTests([&](const char* s, const QString& pfad) {
+        if (qstrcmp(s, "open") == 0 && pfad.endsWith("neu.txt") && ++oeffnungen == 2)
+            writeBytes(server + "neu.txt", "da\r\n");
+        return 0;
+    });
+    QByteArray gelesen;
+    EXPECT_EQ(files::readShared(zwei + "neu.txt", gelesen), 0);
+    files::setShareAnswerForTests({});
+    EXPECT_EQ(gelesen, "da\r\n");
+}
+
 // A program started just now, in a data folder no one wrote for a while, whose "dw.ina" is gone: its first look at
 // the share's clock is made in that very folder, and is no write of it. The administration opens at once, and so it
 // does a second later. The program is this test in a process of its own.
